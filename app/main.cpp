@@ -1,0 +1,53 @@
+// The quiz program: one learner, one test, one results file.
+
+#include "app/main_view.h"
+#include "app/qt_services.h"
+#include "platform/local_drive.h"
+#include "platform/local_files.h"
+#include "platform/system_services.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+using namespace veriton;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZEP"));
+
+    // Qt's own Bulgarian texts for the buttons of the message boxes.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    MainView *view = nullptr;
+    LocalDrive drive;
+    LocalFiles files;
+    QtDialogs dialogs([&view] {
+        if (view)
+            view->refresh();
+    });
+    SystemClock clock;
+    SystemRandom random;
+    QtClipboard clipboard;
+    TestNach logic({&drive, &files, &dialogs, &clock, &random, &clipboard}, TestContent::builtIn());
+
+    try {
+        logic.Form_Load();
+    } catch (const ProgramEnd &end) {
+        logic.closeOpenFiles();
+        return end.status;
+    }
+
+    MainView window(logic);
+    view = &window;
+    dialogs.setHelpMenu(window.helpMenu());
+    window.refresh();
+    window.showMaximized();
+    const int status = QApplication::exec();
+    logic.closeOpenFiles();
+    return status;
+}

@@ -1,0 +1,46 @@
+#include "app/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QMessageBox>
+
+namespace veriton {
+
+int QtDialogs::messageBox(const MessageRequest &request)
+{
+    if (beforeModal_)
+        beforeModal_();
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setIcon((request.flags & MbIconStop) ? QMessageBox::Critical : QMessageBox::NoIcon);
+    const bool yesNo = (request.flags & 7) == MbYesNo;
+    if (yesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton((request.flags & MbDefaultButton2) ? QMessageBox::No : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    const int answer = box.exec();
+    if (!yesNo)
+        return AnswerOk;
+    return answer == QMessageBox::Yes ? AnswerYes : AnswerNo;
+}
+
+void QtDialogs::popupHelpMenu()
+{
+    if (beforeModal_)
+        beforeModal_();
+    if (helpMenu_)
+        helpMenu_->exec(QCursor::pos());
+}
+
+void QtClipboard::clear()
+{
+    QApplication::clipboard()->clear();
+}
+
+} // namespace veriton

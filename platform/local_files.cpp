@@ -1,0 +1,227 @@
+#include "platform/local_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace veriton {
+
+QString systemErrorText(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT: return QStringLiteral("файлът или папката не съществуват");
+    case EACCES:
+    case EPERM: return QStringLiteral("няма разрешение за запис в папката или във файла");
+    case EROFS: return QStringLiteral("дискът е само за четене");
+    case ENOSPC: return QStringLiteral("дискът е пълен");
+    case EDQUOT: return QStringLiteral("квотата на диска е изчерпана");
+    case EFBIG: return QStringLiteral("файлът надхвърля допустимия размер");
+    case EISDIR: return QStringLiteral("на мястото на файла има папка");
+    case EBUSY:
+    case ETXTBSY:
+    case EWOULDBLOCK: return QStringLiteral("файлът е зает от друга програма");
+    case EIO: return QStringLiteral("грешка при четене или запис на диска");
+    default:
+        return QString::fromLocal8Bit(std::strerror(errorNumber));
+    }
+}
+
+namespace {
+
+QByteArray native(const QString &path) { return QFile::encodeName(path); }
+
+bool fail(QString *error, int errorNumber)
+{
+    if (error)
+        *error = systemErrorText(errorNumber);
+    return false;
+}
+
+// Writes all bytes, retrying short writes; false with errno set on failure.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+class LocalHeldFile : public HeldFile {
+public:
+    LocalHeldFile(int fd, QByteArray buffered) : fd_(fd), buffered_(std::move(buffered)) {}
+    ~LocalHeldFile() override { close(); }
+    void close() override
+    {
+        if (fd_ < 0)
+            return;
+        writeAll(fd_, buffered_);
+        ::close(fd_); // closing also drops the lock
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+    QByteArray buffered_;
+};
+
+} // namespace
+
+bool LocalFiles::exists(const QString &path) const
+{
+    struct stat st;
+    return ::stat(native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+qint64 LocalFiles::length(const QString &path) const
+{
+    struct stat st;
+    if (::stat(native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return st.st_size;
+}
+
+int LocalFiles::attributes(const QString &path) const
+{
+    struct stat st;
+    if (::stat(native(path).constData(), &st) != 0)
+        return -1;
+    if (!S_ISREG(st.st_mode))
+        return 16; // a folder
+    int attributes = AttrArchive;
+    if (!(st.st_mode & S_IWUSR))
+        attributes |= AttrReadOnly;
+    return attributes;
+}
+
+bool LocalFiles::setNormal(const QString &path, QString *error)
+{
+    struct stat st;
+    if (::stat(native(path).constData(), &st) != 0)
+        return fail(error, errno);
+    if (::chmod(native(path).constData(), (st.st_mode | S_IWUSR) & 07777) != 0)
+        return fail(error, errno);
+    return true;
+}
+
+bool LocalFiles::remove(const QString &path, QString *error)
+{
+    if (::unlink(native(path).constData()) != 0)
+        return fail(error, errno);
+    return true;
+}
+
+std::optional<QDateTime> LocalFiles::modificationTime(const QString &path) const
+{
+    QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return std::nullopt;
+    return info.lastModified();
+}
+
+bool LocalFiles::readAll(const QString &path, QByteArray *data, QString *error) const
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, errno);
+    QByteArray result;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int saved = errno;
+            ::close(fd);
+            return fail(error, saved);
+        }
+        if (got == 0)
+            break;
+        result.append(buffer, got);
+    }
+    ::close(fd);
+    *data = result;
+    return true;
+}
+
+bool LocalFiles::append(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(error, errno);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        return fail(error, saved);
+    }
+    if (::close(fd) != 0)
+        return fail(error, errno);
+    return true;
+}
+
+bool LocalFiles::replace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QString temporary = path + QStringLiteral(".new");
+    const QByteArray tmp = native(temporary);
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(error, errno);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(tmp.constData());
+        return fail(error, saved);
+    }
+    if (::close(fd) != 0) {
+        const int saved = errno;
+        ::unlink(tmp.constData());
+        return fail(error, saved);
+    }
+    if (::rename(tmp.constData(), native(path).constData()) != 0) {
+        const int saved = errno;
+        ::unlink(tmp.constData());
+        return fail(error, saved);
+    }
+    // Make the rename itself durable.
+    const QString folder = QFileInfo(path).absolutePath();
+    const int dir = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::unique_ptr<HeldFile> LocalFiles::createHeld(const QString &path, const QByteArray &buffered,
+                                                 QString *error)
+{
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fail(error, errno);
+        return nullptr;
+    }
+    // Other programs of ours may read the marker but not take it for writing.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        fail(error, saved);
+        return nullptr;
+    }
+    return std::make_unique<LocalHeldFile>(fd, buffered);
+}
+
+} // namespace veriton

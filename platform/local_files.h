@@ -1,0 +1,26 @@
+#pragma once
+// File statements on the local file system.
+
+#include "platform/services.h"
+
+namespace veriton {
+
+class LocalFiles : public Files {
+public:
+    bool exists(const QString &path) const override;
+    qint64 length(const QString &path) const override;
+    int attributes(const QString &path) const override;
+    bool setNormal(const QString &path, QString *error) override;
+    bool remove(const QString &path, QString *error) override;
+    std::optional<QDateTime> modificationTime(const QString &path) const override;
+    bool readAll(const QString &path, QByteArray *data, QString *error) const override;
+    bool append(const QString &path, const QByteArray &bytes, QString *error) override;
+    bool replace(const QString &path, const QByteArray &bytes, QString *error) override;
+    std::unique_ptr<HeldFile> createHeld(const QString &path, const QByteArray &buffered,
+                                         QString *error) override;
+};
+
+// The reason of the last failed system call, in Bulgarian.
+QString systemErrorText(int errorNumber);
+
+} // namespace veriton

@@ -1,0 +1,140 @@
+#pragma once
+// Services of the operating system that the logic uses, behind small interfaces so that the
+// program passes the real ones and the tests pass fakes.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace veriton {
+
+// Drive-type codes of the drive that holds the current folder.
+enum DriveTypeCode : int {
+    DriveUnknown = 0,
+    DriveRemovable = 1,
+    DriveFixed = 2,
+    DriveNetwork = 3,
+    DriveCdRom = 4,
+    DriveRamDisk = 5,
+};
+
+class Drive {
+public:
+    virtual ~Drive() = default;
+    // Absolute local path of the root of the drive of the current folder (no trailing slash,
+    // except for "/").
+    virtual QString rootPath() const = 0;
+    // One of DriveTypeCode.
+    virtual int driveType() const = 0;
+    // Turns a drive-relative path such as "\TEST\MERIDAX.CFG" into a local path below rootPath().
+    QString resolve(const QString &drivePath) const;
+};
+
+// File attributes in the classic bit values; only read-only and archive occur on POSIX.
+enum FileAttribute : int {
+    AttrNormal = 0,
+    AttrReadOnly = 1,
+    AttrHidden = 2,
+    AttrSystem = 4,
+    AttrArchive = 32,
+};
+
+// A file held open for writing from creation until close(); what was written stays in the
+// write buffer and reaches the disk only when the file is closed, so its length on disk is 0
+// meanwhile. Other programs may read it but not write it.
+class HeldFile {
+public:
+    virtual ~HeldFile() = default;
+    virtual void close() = 0;
+};
+
+// File statements. Every path is a local path (see Drive::resolve). Failures return false with
+// a reason in *error (in Bulgarian, for the learner), never throw.
+class Files {
+public:
+    virtual ~Files() = default;
+    // True when a regular file (not a folder) of that path exists.
+    virtual bool exists(const QString &path) const = 0;
+    // Length in bytes, -1 when there is no such file.
+    virtual qint64 length(const QString &path) const = 0;
+    // FileAttribute bits; -1 when there is no such file.
+    virtual int attributes(const QString &path) const = 0;
+    virtual bool setNormal(const QString &path, QString *error) = 0;
+    virtual bool remove(const QString &path, QString *error) = 0;
+    virtual std::optional<QDateTime> modificationTime(const QString &path) const = 0;
+    virtual bool readAll(const QString &path, QByteArray *data, QString *error) const = 0;
+    // Opens for appending (creating the file), writes the bytes, closes.
+    virtual bool append(const QString &path, const QByteArray &bytes, QString *error) = 0;
+    // Writes the bytes to a new file beside path and renames it over path, so that path holds
+    // either its old content or the whole new one, never a part.
+    virtual bool replace(const QString &path, const QByteArray &bytes, QString *error) = 0;
+    // Creates (or empties) the file and holds it open with `buffered` in its write buffer.
+    virtual std::unique_ptr<HeldFile> createHeld(const QString &path, const QByteArray &buffered,
+                                                 QString *error) = 0;
+};
+
+// Message box button sets, icons and default buttons, in the classic flag values.
+enum MessageBoxFlags : int {
+    MbOk = 0,
+    MbYesNo = 4,
+    MbIconStop = 16,
+    MbDefaultButton2 = 256,
+};
+enum MessageBoxAnswer : int { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
+
+struct MessageRequest {
+    int code = -1;   // catalogue code, -1 for a box outside the catalogue
+    QString text;
+    int flags = MbOk; // buttons, icon and default button
+    QString title;
+};
+
+// Modal boxes and the pop-up menu of the view.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows a modal box and returns the button chosen (MessageBoxAnswer).
+    virtual int messageBox(const MessageRequest &request) = 0;
+    // Pops up the Help menu at the mouse pointer; returns when the menu has closed (an item
+    // chosen in it has run its click handling by then).
+    virtual void popupHelpMenu() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// Uniform single-precision numbers in [0, 1).
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void seedFromClock() = 0;
+    virtual float next() = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+};
+
+struct Services {
+    Drive *drive = nullptr;
+    Files *files = nullptr;
+    Dialogs *dialogs = nullptr;
+    Clock *clock = nullptr;
+    Random *random = nullptr;
+    Clipboard *clipboard = nullptr;
+};
+
+// Thrown by the routines that end the program; caught where the view dispatches events and in
+// main(), which close the open files and leave the event loop with the status.
+struct ProgramEnd {
+    int status = 0;
+};
+
+} // namespace veriton

@@ -1,0 +1,69 @@
+// The results file's name, its existence test and the repetition guard at start-up.
+
+#include "run/test_nach.h"
+
+namespace veriton {
+
+int TestNach::ReportFileStatus(const QString &drivePath) const
+{
+    return svc.files->exists(localPath(drivePath)) ? 0 : 1;
+}
+
+void TestNach::PrepareResultsFile()
+{
+    ResultsFilePath = resultsFileName();
+
+    if (InstallDriveType != DriveFixed || ReportFileStatus(ResultsFilePath) != 0)
+        return;
+    const QString local = localPath(ResultsFilePath);
+    if (svc.files->attributes(local) != AttrNormal)
+        svc.files->setNormal(local, nullptr);
+    svc.files->remove(local, nullptr);
+}
+
+namespace {
+
+// Minimum seconds between two runs for settings record 39. Values 3..6 grow the ladder of
+// 1 and 2 (40 and 90 minutes) by one hour a step; any other value guards nothing beyond a
+// results file dated in the future.
+int repetitionInterval(int record39)
+{
+    switch (record39) {
+    case 1: return 2400;
+    case 2: return 5400;
+    case 3: return 9000;
+    case 4: return 12600;
+    case 5: return 16200;
+    case 6: return 19800;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void TestNach::CheckRepetitionInterval()
+{
+    const int record39 = setting(39);
+    if (record39 != 0) {
+        const int interval = repetitionInterval(record39);
+        const QString local = localPath(resultsFileName());
+        if (ReportFileStatus(resultsFileName()) == 0) {
+            const auto modified = svc.files->modificationTime(local);
+            const qint64 age = modified ? modified->secsTo(svc.clock->now()) : 0;
+            if (age < interval)
+                ShowFatalMessage(20);
+        }
+    }
+    PrepareResultsFile();
+}
+
+QString TestNach::resultsFileName() const
+{
+    const int number = setting(33);
+    const int kind = setting(37);
+    return QStringLiteral("\\TEST\\") + TestName + (number >= 0 ? QStringLiteral("0") : QString())
+        + QString::number(number)
+        + ((kind == 1 || kind == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));
+}
+
+} // namespace veriton

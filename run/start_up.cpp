@@ -1,0 +1,150 @@
+// The start-up sequence: the Load event of the main window and its file checks.
+
+#include "content/test_content.h"
+#include "run/test_nach.h"
+
+#include <QThread>
+#include <algorithm>
+
+namespace veriton {
+
+namespace {
+
+constexpr int MarkerAttempts = 3;
+constexpr int MarkerRetryMilliseconds = 150;
+
+// A count of the test description: the leading number rounded halves to even, held in a byte
+// (values outside 0..255 saturate), then clamped into lo..hi.
+uint8_t descriptionCount(const QString &row, int lo, int hi)
+{
+    const double value = std::clamp(roundHalfEven(leadingNumber(row)), 0.0, 255.0);
+    int count = int(value);
+    if (count > hi)
+        count = hi;
+    if (count < lo)
+        count = lo;
+    return uint8_t(count);
+}
+
+} // namespace
+
+void TestNach::Form_Load()
+{
+    CheckInstallDrive();
+    const uint8_t bounds[] = {7, 5, 6, 3, 4, 1, 6, 6, 2};
+    for (int i = 0; i < 9; ++i)
+        ControlArrayBounds[i + 1] = bounds[i];
+
+    const ListRef description = TestDescription();
+    TestName = content.row(description, 3).toUpper();
+    QuestionCount = descriptionCount(content.row(description, 4), 5, MaxQuestions);
+    AnswerCount = descriptionCount(content.row(description, 5), 2, 6);
+    form.awtor_T.caption = content.row(description, 2);
+    form.caption = content.row(description, 0) + QStringLiteral("Версия ") + QStringLiteral("1.36");
+    SettingsFilePath = QStringLiteral("\\TEST\\") + TestName + QStringLiteral(".CFG");
+    MarkerFilePath = QStringLiteral("\\TEST\\") + TestName + QStringLiteral(".0AS");
+    form.Frame[1].rect.height =
+        std::abs(form.Text_otg[2].rect.top - form.Text_otg[1].rect.top) * AnswerCount;
+
+    CheckSettingsFile(SettingsFilePath);
+    ReadSettingsFile(SettingsFilePath);
+    mnu_help_Za_Test_Click();
+
+    TimeLimit = 1;
+    if (setting(34) > 0)
+        TimeLimit = int16_t(std::min(setting(34) * 60, 32767));
+    if (setting(35) > 0)
+        TimeLimit = int16_t(std::min(setting(35) * 60, 32767));
+
+    CheckRetakeMarker();
+    OpenRetakeMarker();
+
+    for (int i = ControlArrayBounds[3]; i >= AnswerCount + 1; --i) {
+        form.Text_otg[i].visible = false;
+        form.Otgowor_E[i].visible = false;
+        form.Otgowor_M[i].visible = false;
+    }
+
+    form.mnu_help_dopuln_wypros.enabled = true;
+    form.mnu_Test_Dis_OtgoworiN.enabled = true;
+    form.mnu_help_dopuln_pomoshN.enabled = true;
+
+    form.keyPreview = true;
+
+    RevealOrderCount = uint8_t(std::clamp(roundHalfEven(content.number(RevealOrder(0), 0)), 0.0, 255.0));
+    QuestionIndex = 0;
+}
+
+void TestNach::CheckInstallDrive()
+{
+    InstallDriveType = uint8_t(svc.drive->driveType());
+    if (InstallDriveType != DriveFixed) {
+        MessageRequest warning;
+        warning.text = QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!");
+        warning.flags = MbOk;
+        warning.title = QStringLiteral("ZEP");
+        svc.dialogs->messageBox(warning);
+    }
+}
+
+void TestNach::CheckSettingsFile(const QString &path)
+{
+    const QString local = localPath(path);
+    const int status = ReportFileStatus(path);
+    if (status == 0 && InstallDriveType == DriveFixed) {
+        const int attributes = svc.files->attributes(local);
+        if (attributes / 32 == 1)
+            svc.files->setNormal(local, nullptr);
+    }
+    if (status == 1 || svc.files->length(local) % 48 != 0)
+        ShowFatalMessage(1);
+}
+
+void TestNach::CheckRetakeMarker()
+{
+    const QString local = localPath(MarkerFilePath);
+    if (!svc.files->exists(local))
+        return;
+    if (svc.files->length(local) == 0)
+        ShowFatalMessage(10);
+    if (InstallDriveType != DriveFixed)
+        return;
+    QString reason;
+    for (int attempt = 1; !svc.files->remove(local, &reason); ++attempt) {
+        if (attempt >= MarkerAttempts)
+            endForUnprotectedRun(reason);
+        QThread::msleep(MarkerRetryMilliseconds);
+    }
+}
+
+void TestNach::OpenRetakeMarker()
+{
+    if (InstallDriveType != DriveFixed)
+        return;
+    const QString local = localPath(MarkerFilePath);
+    QString reason;
+    for (int attempt = 1;; ++attempt) {
+        MarkerFile = svc.files->createHeld(local, QByteArrayLiteral(" \r\n"), &reason);
+        if (MarkerFile)
+            return;
+        if (attempt >= MarkerAttempts)
+            endForUnprotectedRun(reason);
+        QThread::msleep(MarkerRetryMilliseconds);
+    }
+}
+
+void TestNach::endForUnprotectedRun(const QString &reason)
+{
+    MessageRequest box;
+    box.text = QStringLiteral("Тестът не може да започне: файлът-маркер ") + MarkerFilePath
+        + QStringLiteral(" в папката ") + localPath(QStringLiteral("\\TEST\\"))
+        + QStringLiteral(" не може да бъде създаден или изтрит (") + reason
+        + QStringLiteral(").\r\nБез него резултатите от теста не могат да бъдат защитени.\r\n"
+                         "Моля, обърнете се към учителя.");
+    box.flags = MbIconStop;
+    box.title = QStringLiteral("Веритон");
+    svc.dialogs->messageBox(box);
+    throw ProgramEnd{1};
+}
+
+} // namespace veriton

@@ -1,0 +1,30 @@
+#include "run/test_nach.h"
+
+namespace veriton {
+
+TestNach::TestNach(Services services, TestContent testContent)
+    : svc(services), content(std::move(testContent))
+{
+    form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };
+    form.onOptionClick = [this](int i) { Otgowor_E_Click(i); };
+}
+
+TestNach::~TestNach()
+{
+    closeOpenFiles();
+}
+
+void TestNach::closeOpenFiles()
+{
+    if (MarkerFile) {
+        MarkerFile->close();
+        MarkerFile.reset();
+    }
+}
+
+QString TestNach::localPath(const QString &drivePath) const
+{
+    return svc.drive->resolve(drivePath);
+}
+
+} // namespace veriton

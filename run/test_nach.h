@@ -1,0 +1,194 @@
+#pragma once
+// The logic of the main window Test_Nach: it owns the state of the run from start-up to the
+// end of the program and has one handler for each event of the window's controls. It works on
+// a FormModel, never on widgets; the Qt view forwards events here and shows the model.
+
+#include "content/grade_scale.h"
+#include "content/test_content.h"
+#include "platform/services.h"
+#include "run/form_model.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace veriton {
+
+constexpr int MaxQuestions = 70;
+
+class TestNach {
+public:
+    TestNach(Services services, TestContent content);
+    ~TestNach();
+
+    // ---- Events of the window and its controls -------------------------------------------
+    void Form_Load();                       // start-up sequence
+    void cmdTest_Click(int index);
+    void Otgowor_E_Click(int index);        // runs for learner clicks and program-made changes
+    void Otgowor_M_Click(int index);
+    void Timer1_Timer();
+    void mnuKrajtest_Click();
+    void mnu_help_Za_Test_Click();
+    void mnu_Revim_na_Test_Click();
+    void mnu_Test_Dis_Otgowori0_Click();
+    void mnu_help_Ochakw_rez_Click();
+    void mnu_help_dopuln_pomosh_Click();
+    void mnu_help_dopuln_wypros_Click();
+    void mnu_Test_Dis_OtgoworiN_Click();
+    void mnu_help_dopuln_pomoshN_Click();
+    void Form_KeyDown(int keyCode);
+    void Form_MouseDown(int button);
+    void Text_otg_MouseDown(int index, int button);
+    // A request of the desktop to close the window: it goes through the confirmed exit.
+    void Form_QueryUnload();
+
+    // Learner clicks on the answer boxes, as the view reports them. A click on an enabled
+    // check box toggles it; a click on an option button that is off turns it on. Both run the
+    // click handling through the model.
+    void learnerClicksCheckBox(int index);
+    void learnerClicksOptionButton(int index);
+
+    // Closes every file that is still open, the retake marker last. Called when the program
+    // ends, whichever way.
+    void closeOpenFiles();
+
+    // ---- Public operations of the main window --------------------------------------------
+    QString Greska_Otgowor1(int code);      // "Yes" or "No"
+    [[noreturn]] void ShowFatalMessage(int code);
+    int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
+    void Poema_Nastrojki();
+    void Izbor_Poreden_Wyp() {}
+
+    // ---- Start-up (start_up.cpp) ----------------------------------------------------------
+    void CheckInstallDrive();
+    void CheckSettingsFile(const QString &path);
+    void CheckRetakeMarker();
+    void OpenRetakeMarker();
+    void ReadSettingsFile(const QString &path);
+    void SetObligatoryCount();
+    // The retake marker could not be removed or created: the run is not started.
+    [[noreturn]] void endForUnprotectedRun(const QString &reason);
+
+    // ---- Registration (registration.cpp) -------------------------------------------------
+    void StartTest();
+    int FindEmptyField();
+    void EmptyHook() {}
+
+    // ---- Orders (orders.cpp) --------------------------------------------------------------
+    void GenerateOrders();
+    void ShuffleAnswerOrder();
+    QString TakeUnusedDigit(const QString &digit);
+
+    // ---- Presentation (presentation.cpp) -------------------------------------------------
+    void PresentQuestion();
+    void SelectQuestionIndex();
+    void SetArgumentMode(int question);
+    void ShowQuestion();
+    static QString AnswerLabel(int style, int position);
+    QString PermuteAnswerKey(const QString &order, const QString &source,
+                             const QString &direction) const;
+    void RestoreAnswerMarks();
+    void ShowAnswerKey(int mode);
+
+    // ---- Marking (marking.cpp) ------------------------------------------------------------
+    void CountAnswerClick();
+    void RemoveWrongAnswer();
+
+    // ---- Navigation (navigation.cpp) ------------------------------------------------------
+    void NextQuestion();
+    void PreviousQuestion();
+    void ExplainQuestion();
+    void LockAnswers();
+    void UnlockAnswers();
+    void ClearScore();
+
+    // ---- Score (score.cpp) ----------------------------------------------------------------
+    void ComputeScore(int quiet);
+    void ShowMark();
+    void SetDefaultGrade();
+
+    // ---- Help menu (help_menu.cpp) --------------------------------------------------------
+    void ShowQuestionHelp(int page);
+    void ShowAnswersHelp(int page);
+    void ShowOtherHelp(int page);
+    void UpdateQuestionHelp();
+
+    // ---- Results file and the end of the run (results_file.cpp) ---------------------------
+    void PrepareResultsFile();
+    // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
+    QString resultsFileName() const;
+    void CheckRepetitionInterval();
+    static QString StripCommas(const QString &text);
+    void WriteResultsHeader();
+    void WriteResultsReport();
+    [[noreturn]] void EndTest();
+    void ConfirmExit();
+
+    // ---- State of the run -----------------------------------------------------------------
+    Services svc;
+    TestContent content;
+    FormModel form;
+
+    std::array<int16_t, 71> Settings{};     // element r-1 = settings record r
+    GradeScale grades;
+    uint8_t ObligatoryCount = 0;
+    int setting(int record) const { return Settings[record - 1]; }
+
+    QString TestName;
+    uint8_t QuestionCount = 0;               // N
+    uint8_t AnswerCount = 0;                 // n
+    QString SettingsFilePath;                // "\TEST\" + TestName + ".CFG"
+    QString MarkerFilePath;                  // "\TEST\" + TestName + ".0AS"
+    std::unique_ptr<HeldFile> MarkerFile;
+    std::array<uint8_t, 16> ControlArrayBounds{};
+    uint8_t &InstallDriveType = ControlArrayBounds[15];
+    int16_t TimeLimit = 1;
+    uint8_t RevealOrderCount = 0;
+
+    // Orders of the run.
+    QString AnswerOrder;
+    QString UnusedDigits;
+    uint8_t OrderStep = 1;
+    uint8_t OrderOffset = 0;
+
+    // Navigation state.
+    int16_t Position = 0;
+    int16_t MaxPosition = 0;
+    int16_t QuestionIndex = 0;
+    int16_t Percent = 0;
+    int16_t PenaltyStart = 0;
+    int16_t BarUpdates = 0;
+
+    // Modes of the question last presented.
+    uint8_t ArgumentMode = 0;
+    uint8_t SingleAnswerMode = 0;
+
+    // Per-question state, indexed by content number 0..70.
+    std::array<QString, 71> UserMarks;
+    std::array<QString, 71> DisplayKeys;
+    std::array<QString, 71> HelpUsage;
+    std::array<uint8_t, 71> HintUsed{};
+    std::array<uint8_t, 71> AttemptCounts{};
+    std::array<int16_t, 71> QuestionSeconds{};
+
+    // Test clock.
+    int32_t LimitSeconds = 0;
+    int32_t TestSeconds = 0;
+
+    QString ResultsFilePath;
+
+    // Picture panel.
+    uint8_t PictureMode = 0;
+    int16_t RevealOrderIndex = 0;
+    int32_t RevealStep = 0;
+
+    // Progress bars (filled by the layout capture once it exists).
+    std::array<float, 31> BarGeometry{};
+
+    // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
+    QString localPath(const QString &drivePath) const;
+};
+
+} // namespace veriton

@@ -1,0 +1,81 @@
+#pragma once
+// Fakes of the platform services for the tests.
+
+#include "platform/local_files.h"
+#include "platform/services.h"
+
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace veriton::test {
+
+// A temporary folder standing for the root of the current drive, with its TEST folder.
+class FakeDrive : public Drive {
+public:
+    explicit FakeDrive(int type = DriveFixed);
+    QString rootPath() const override { return dir_.path(); }
+    int driveType() const override { return type; }
+    // Local path of a file in the TEST folder.
+    QString testFile(const QString &name) const { return dir_.path() + "/TEST/" + name; }
+    int type;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A scripted message box: records every box and answers Yes/No questions from a queue
+// (No when the queue is empty); OK boxes answer OK.
+class FakeDialogs : public Dialogs {
+public:
+    int messageBox(const MessageRequest &request) override;
+    void popupHelpMenu() override;
+
+    std::deque<int> answers;                  // AnswerYes / AnswerNo for the next questions
+    std::vector<MessageRequest> boxes;        // every box shown, in order
+    int popups = 0;
+    std::function<void(const MessageRequest &)> onBox; // runs while the box is "open"
+    std::function<void()> onPopup;                     // runs while the menu is "open"
+
+    std::vector<int> codes() const;           // catalogue codes of the boxes shown
+    void clear() { boxes.clear(); popups = 0; }
+};
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return moment; }
+    QDateTime moment = QDateTime(QDate(2024, 5, 21), QTime(10, 7, 45));
+};
+
+// Returns the given numbers in turn, then repeats the last one (0 when none were given).
+class SequenceRandom : public Random {
+public:
+    SequenceRandom() = default;
+    explicit SequenceRandom(std::vector<float> values) : values(std::move(values)) {}
+    void seedFromClock() override { ++seeds; }
+    float next() override;
+    std::vector<float> values;
+    size_t drawn = 0;
+    int seeds = 0;
+};
+
+class FakeClipboard : public Clipboard {
+public:
+    void clear() override { ++clears; }
+    int clears = 0;
+};
+
+// All fakes together, with the services struct that points at them.
+struct FakePlatform {
+    explicit FakePlatform(int driveType = DriveFixed) : drive(driveType) {}
+    FakeDrive drive;
+    LocalFiles files;
+    FakeDialogs dialogs;
+    FixedClock clock;
+    SequenceRandom random;
+    FakeClipboard clipboard;
+    Services services() { return {&drive, &files, &dialogs, &clock, &random, &clipboard}; }
+};
+
+} // namespace veriton::test
