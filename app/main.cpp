@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 using namespace veriton;
@@ -46,6 +47,9 @@ int main(int argc, char *argv[])
     view = &window;
     dialogs.setHelpMenu(window.helpMenu());
     window.refresh();
+    // Maximised; without a window manager (a bare X server) the size is set by hand.
+    if (QScreen *screen = QApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     const int status = QApplication::exec();
     logic.closeOpenFiles();
