@@ -16,8 +16,9 @@ constexpr uint8_t OrderPrimes[12] = {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31};
 int draw(Random &random, float scale)
 {
     const float r = random.next();
-    float value = scale * r;
-    value = value + 1.0f;
+    // Two separately rounded single-precision steps (no fused multiply-add).
+    volatile float product = scale * r;
+    const float value = product + 1.0f;
     return int(std::floor(value));
 }
 
