@@ -1,16 +1,140 @@
-// The texts of the Help menu.
+// The texts of the Help menu, the description of the test's mode, and the offer of the
+// per-question helps with the record of their use.
 
+#include "run/question_text.h"
 #include "run/test_nach.h"
 
 namespace veriton {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// A blank, then each row followed by CR LF: all rows of the whole-test list for page 0, else
+// row 0 of the list of the question on screen.
+QString helpText(const TestContent &content, const ListRef &list, int page)
+{
+    QString text = QStringLiteral(" ");
+    const int rows = page == 0 ? content.rowCount(list) : 1;
+    for (int r = 0; r < rows; ++r)
+        text += content.row(list, r) + CrLf;
+    return text;
+}
+
+// The first text when the record is exactly 1, else the second.
+QString exactlyOne(int value, const char *first, const char *second)
+{
+    return QString::fromUtf8(value == 1 ? first : second);
+}
+
+} // namespace
 
 void TestNach::mnu_help_Za_Test_Click()
 {
     QString text = QStringLiteral(" ");
     const ListRef instructions = StartInstructions();
     for (int r = 0; r < content.rowCount(instructions); ++r)
-        text += QStringLiteral("\r\n") + content.row(instructions, r);
+        text += CrLf + content.row(instructions, r);
     form.Text_otg[7].text = text;
+}
+
+void TestNach::ShowQuestionHelp(int page)
+{
+    form.Text_otg[7].text = helpText(content, QuestionList(page), page);
+}
+
+void TestNach::ShowAnswersHelp(int page)
+{
+    form.Text_otg[7].text = helpText(content, AnswerList(page), page);
+}
+
+void TestNach::ShowOtherHelp(int page)
+{
+    form.Text_otg[7].text = helpText(content, ExplanationList(page), page);
+}
+
+void TestNach::mnu_Revim_na_Test_Click()
+{
+    const bool shuffled = setting(1) == 1 || setting(2) == 1;
+    const QString suffix3 = QStringLiteral(" промяна поредността на въпроси/отговори");
+    const QStringList lines = {
+        QStringLiteral("Режимът на теста в момента е:"),
+        (shuffled ? QStringLiteral("   - динамичен  - с") : QStringLiteral("   - статичен - без")) + suffix3,
+        exactlyOne(setting(22), "   - едновариантен", "   - многовариантен") + QStringLiteral(" отговор"),
+        exactlyOne(setting(3), "   - с", "   - без")
+            + QStringLiteral(" възможност за връщане към предходен въпрос"),
+        exactlyOne(setting(21),
+                   "   - полуотворен тест - задължително се въвежда текст за аргументиране на отговора",
+                   "   - затворен тест"),
+        exactlyOne(setting(6), "   - обучаващ и оценяващ", "   - оценяващ"),
+        QStringLiteral("     Броят въпроси в теста е ") + content.row(TestDescription(), 4),
+        QStringLiteral("     Минималният брой въпроси, на който задължително трябва да отговорите е ")
+            + QLatin1Char(' ') + QString::number(ObligatoryCount),
+    };
+    QString text = QStringLiteral(" ");
+    for (const QString &line : lines)
+        text += CrLf + line;
+    form.Text_otg[7].text = text;
+}
+
+void TestNach::mnu_Test_Dis_Otgowori0_Click() { ShowAnswersHelp(0); }
+void TestNach::mnu_help_Ochakw_rez_Click() { ShowQuestionHelp(0); }
+void TestNach::mnu_help_dopuln_pomosh_Click() { ShowOtherHelp(0); }
+
+void TestNach::mnu_help_dopuln_wypros_Click()
+{
+    setCharAt(HelpUsage[QuestionIndex], 2, QLatin1Char('2'));
+    ShowQuestionHelp(QuestionIndex);
+}
+
+void TestNach::mnu_Test_Dis_OtgoworiN_Click()
+{
+    ShowAnswersHelp(QuestionIndex);
+    setCharAt(HelpUsage[QuestionIndex], 3, QLatin1Char('2'));
+}
+
+void TestNach::mnu_help_dopuln_pomoshN_Click()
+{
+    ShowOtherHelp(QuestionIndex);
+    setCharAt(HelpUsage[QuestionIndex], 4, QLatin1Char('2'));
+}
+
+void TestNach::UpdateQuestionHelp()
+{
+    const int q = QuestionIndex;
+    QString &usage = HelpUsage[q];
+    form.cmdTest[0].enabled = false;
+    form.cmdTest[0].visible = false;
+
+    if (setting(6) > 0 && content.rowCount(ExplanationList(q)) > 0
+        && charAt(usage, 5) < QLatin1Char('1'))
+        setCharAt(usage, 5, QLatin1Char('1'));
+    if (setting(20) > 0)
+        setCharAt(usage, 1, QLatin1Char('1'));
+    if (setting(11) < 1 || ArgumentMode != 0)
+        return;
+
+    // Each per-question item is offered when the question has that help.
+    struct Offer {
+        MenuItem &item;
+        ListRef list;
+        int usageChar;
+    };
+    const Offer offers[3] = {{form.mnu_help_dopuln_wypros, QuestionList(q), 2},
+                             {form.mnu_Test_Dis_OtgoworiN, AnswerList(q), 3},
+                             {form.mnu_help_dopuln_pomoshN, ExplanationList(q), 4}};
+    bool anyShown = false;
+    for (const Offer &offer : offers) {
+        const bool has = !content.row(offer.list, 0).isEmpty();
+        offer.item.visible = has;
+        if (has && charAt(usage, offer.usageChar) == QLatin1Char('0'))
+            setCharAt(usage, offer.usageChar, QLatin1Char('1'));
+        anyShown = anyShown || has;
+    }
+    if (anyShown) {
+        form.cmdTest[0].enabled = true;
+        form.cmdTest[0].visible = true;
+    }
 }
 
 } // namespace veriton

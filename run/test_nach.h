@@ -103,6 +103,8 @@ public:
     void LockAnswers();
     void UnlockAnswers();
     void ClearScore();
+    void applyLockDecision(bool revisiting);
+    void saveJustification();               // help box -> row 7 of Distrak(q)
 
     // ---- Score (score.cpp) ----------------------------------------------------------------
     void ComputeScore(int quiet);
@@ -172,6 +174,8 @@ public:
     std::array<uint8_t, 71> HintUsed{};
     std::array<uint8_t, 71> AttemptCounts{};
     std::array<int16_t, 71> QuestionSeconds{};
+    // A question is answered when its marks differ from "000000".
+    bool isAnswered(int q) const { return UserMarks[q] != QLatin1String("000000"); }
 
     // Test clock.
     int32_t LimitSeconds = 0;

@@ -1,0 +1,161 @@
+// Moving through the asking order, the lock of the answers and the explanation of a question.
+
+#include "run/question_text.h"
+#include "run/test_nach.h"
+
+namespace veriton {
+
+namespace {
+
+// Element of BarGeometry set by an evaluation that has drawn the answers-bar step of the
+// current position itself, so that the next move does not draw it again.
+constexpr int ScoreStepDrawn = 9;
+
+const QString CrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+void TestNach::LockAnswers()
+{
+    for (int i = 1; i <= AnswerCount; ++i) {
+        if (SingleAnswerMode == 1)
+            form.Otgowor_E[i].enabled = false;
+        else
+            form.Otgowor_M[i].enabled = false;
+    }
+    form.cmdTest[5].enabled = false;
+    form.Text_otg[7].locked = true;
+    form.mnu_help.enabled = true;
+}
+
+void TestNach::UnlockAnswers()
+{
+    for (int i = 1; i <= AnswerCount; ++i) {
+        if (SingleAnswerMode == 1)
+            form.Otgowor_E[i].enabled = true;
+        else
+            form.Otgowor_M[i].enabled = true;
+    }
+}
+
+void TestNach::ClearScore()
+{
+    form.Text_Dru[2].text.clear();
+    form.Text_Dru[3].text.clear();
+}
+
+// An answered question whose explanation, key or score the learner may have seen is frozen
+// when it is visited again; the question at the front of the run stays open.
+void TestNach::applyLockDecision(bool revisiting)
+{
+    const bool reviewable = setting(6) > 0 || setting(5) > 0 || setting(4) > 0;
+    if (isAnswered(QuestionIndex) && reviewable && revisiting)
+        LockAnswers();
+    else
+        UnlockAnswers();
+}
+
+void TestNach::saveJustification()
+{
+    content.setJustification(QuestionIndex, form.Text_otg[7].text);
+}
+
+void TestNach::NextQuestion()
+{
+    form.mnu_help.enabled = true;
+    if (ArgumentMode != 0) {
+        saveJustification();
+        form.Text_otg[7].locked = true;
+    }
+
+    if (charAt(HelpUsage[QuestionIndex], 5) == QLatin1Char('1') && setting(6) > 0
+        && Greska_Otgowor1(26) != QLatin1String("Yes")) {
+        ExplainQuestion();
+        return;
+    }
+
+    if (Position == ObligatoryCount && setting(9) > 0 && setting(3) < 1)
+        EndTest();
+
+    if (Position == QuestionCount) {
+        Greska_Otgowor1(23);
+        return;
+    }
+
+    const bool answered = isAnswered(QuestionIndex);
+    if (!answered && setting(3) < 1 && Greska_Otgowor1(18) != QLatin1String("Yes"))
+        return;
+
+    if ((answered || setting(7) > 0) && Position < QuestionCount)
+        ++Position;
+    if (MaxPosition < Position)
+        MaxPosition = Position;
+
+    PresentQuestion();
+    RestoreAnswerMarks();
+    ClearScore();
+    UpdateQuestionHelp();
+
+    applyLockDecision(Position < MaxPosition);
+
+    if (setting(34) > 0)
+        LimitSeconds = 0;
+
+    // Answers bar: a step is due unless the evaluation has drawn it already.
+    const bool barStepDue =
+        BarGeometry[ScoreStepDrawn] < 1 && setting(16) > 0 && MaxPosition > 1;
+    if (!barStepDue)
+        BarGeometry[ScoreStepDrawn] = 0;
+
+    form.cmdTest[5].enabled = true;
+}
+
+void TestNach::PreviousQuestion()
+{
+    if (MaxPosition < 2)
+        return;
+    if (ArgumentMode != 0) {
+        saveJustification();
+        form.Text_otg[7].locked = false;
+    }
+    if (setting(3) > 0) {
+        ClearScore();
+        if (Position > 1)
+            --Position;
+        if (Position > 0) {
+            PresentQuestion();
+            RestoreAnswerMarks();
+        }
+    }
+    applyLockDecision(Position <= MaxPosition);
+    UpdateQuestionHelp();
+    if (setting(34) > 0)
+        LimitSeconds = 0;
+}
+
+void TestNach::ExplainQuestion()
+{
+    const int q = QuestionIndex;
+    if (!isAnswered(q)) {
+        Greska_Otgowor1(24);
+        return;
+    }
+    if (setting(6) > 0)
+        setCharAt(HelpUsage[q], 5, QLatin1Char('2'));
+
+    Control &helpBox = form.Text_otg[7];
+    if (ArgumentMode != 0) {
+        saveJustification();
+        helpBox.text += CrLf + QStringLiteral("==========") + CrLf;
+    }
+    const ListRef explanation = ExplanationList(q);
+    for (int r = 1; r < content.rowCount(explanation); ++r)
+        helpBox.text += CrLf + content.row(explanation, r);
+
+    LockAnswers();
+
+    if (setting(5) > 0)
+        ShowAnswerKey(1);
+}
+
+} // namespace veriton

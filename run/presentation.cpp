@@ -1,0 +1,199 @@
+// Showing one question: its place in the asking order, how it is answered, its texts with the
+// numbering labels, its key in display order and the learner's earlier marks.
+
+#include "run/question_text.h"
+#include "run/test_nach.h"
+
+#include <algorithm>
+
+namespace veriton {
+
+namespace {
+
+// The key row of a question read as exactly 7 characters (blank-filled or cut).
+QString keyRow7(const TestContent &content, int q)
+{
+    return content.row(KeyList(), q).leftJustified(7, QLatin1Char(' '), true);
+}
+
+// A settings value held in a mode byte: values below 0 switch the mode off, values above 255
+// stay switched on without meaning "exactly 1".
+uint8_t modeByte(int value)
+{
+    return uint8_t(std::clamp(value, 0, 255));
+}
+
+// The letter of code page 1251 with the given code, 192..255: the Cyrillic capitals А..Я and
+// small letters а..я lie there in alphabetical order.
+QChar cp1251Letter(int code)
+{
+    return QChar(0x0410 + (code - 192));
+}
+
+} // namespace
+
+void TestNach::PresentQuestion()
+{
+    SelectQuestionIndex();
+    const int q = QuestionIndex;
+
+    const QString key = keyRow7(content, q);
+    uint8_t correct = 0;
+    for (int i = 1; i <= AnswerCount; ++i) {
+        const QChar c = charAt(key, i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            correct = uint8_t(correct + c.digitValue());
+    }
+    SingleAnswerMode = correct >= 2 ? 0 : modeByte(setting(22));
+
+    if (SingleAnswerMode == 1) {
+        form.Frame[2].visible = false;
+        form.Frame[1].visible = true;
+    } else {
+        form.Frame[1].visible = false;
+        form.Frame[2].visible = true;
+    }
+
+    SetArgumentMode(q);
+    ShowQuestion();
+
+    Control &helpBox = form.Text_otg[7];
+    if (ArgumentMode == 1) {
+        Greska_Otgowor1(27);
+        helpBox.locked = false;
+        helpBox.text = content.row(AnswerList(q), 7);
+    } else {
+        helpBox.locked = true;
+        helpBox.text = setting(11) > 0
+            ? QStringLiteral("Можете да получите чрез менюто Помощ допълнителна информация по въпроса")
+            : QStringLiteral(" ");
+    }
+}
+
+void TestNach::SelectQuestionIndex()
+{
+    ShowAnswerKey(2);
+    const int N = QuestionCount;
+    if (setting(31) >= 2 || setting(1) != 0) {
+        const int q = (OrderStep * Position + OrderOffset) % N;
+        QuestionIndex = int16_t(q == 0 ? N : q);
+    } else {
+        QuestionIndex = Position;
+    }
+}
+
+void TestNach::SetArgumentMode(int question)
+{
+    const QString key = keyRow7(content, question);
+    ArgumentMode = key[6] == QLatin1Char('0') ? modeByte(setting(21)) : 1;
+}
+
+void TestNach::ShowQuestion()
+{
+    const int q = QuestionIndex;
+    const int n = AnswerCount;
+    form.Text_otg[0].text = QLatin1Char(' ') + QString::number(Position) + QStringLiteral(". ")
+        + content.row(QuestionList(q), 1);
+
+    const QString answerTip = setting(11) > 0
+        ? QStringLiteral("Ползвайте допълнителната информация чрез менюто Помощ")
+        : QString();
+    for (int i = 1; i <= n; ++i)
+        form.Text_otg[i].toolTip = answerTip;
+
+    form.Text_otg[0].toolTip = setting(12) > 0
+        ? QStringLiteral("Относителната тежест на въпроса при оценяване е ") + content.row(WeightList(), q)
+        : QString();
+
+    DisplayKeys[q] = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), QStringLiteral("1"));
+
+    for (int i = 1; i <= n; ++i) {
+        const int d = charAt(AnswerOrder, i).digitValue();
+        form.Text_otg[i].text = AnswerLabel(setting(41), i) + content.row(AnswerList(q), d);
+    }
+
+    form.Text_Dru[1].text = QStringLiteral("№") + QString::number(Position) + QLatin1Char('/')
+        + QString::number(MaxPosition) + QLatin1Char('/') + QString::number(QuestionCount);
+}
+
+QString TestNach::AnswerLabel(int style, int position)
+{
+    static const char *const upperRoman[7] = {"I.  ", "II. ", "III.", "IV. ", "V.  ", "VI. ", "VII."};
+    static const char *const lowerRoman[7] = {"i)  ", "ii) ", "iii)", "iv) ", "v)  ", "vi) ", "vii)"};
+    const int i = position;
+    QString label = QStringLiteral(" ");
+    switch (style) {
+    case 1: label += QStringLiteral("- "); break;
+    case 2: label += QStringLiteral("* "); break;
+    case 3: label += QChar(48 + i) + QStringLiteral(". "); break;
+    case 4: label += QChar(48 + i) + QStringLiteral(") "); break;
+    case 5: label += QChar(64 + i) + QStringLiteral(". "); break;
+    case 6: label += QChar(96 + i) + QStringLiteral(") "); break;
+    case 7: label += cp1251Letter(191 + i) + QStringLiteral(". "); break;
+    case 8: label += cp1251Letter(223 + i) + QStringLiteral(") "); break;
+    case 9:
+        if (i >= 1 && i <= 7)
+            label += QLatin1String(upperRoman[i - 1]);
+        break;
+    case 10:
+        if (i >= 1 && i <= 7)
+            label += QLatin1String(lowerRoman[i - 1]);
+        break;
+    default: break; // style 0 and unknown styles: a blank label
+    }
+    return label.leftJustified(5, QLatin1Char(' '), true);
+}
+
+QString TestNach::PermuteAnswerKey(const QString &order, const QString &source,
+                                   const QString &direction) const
+{
+    QString result = QStringLiteral("000000");
+    for (int i = 1; i <= AnswerCount; ++i) {
+        const int d = charAt(order, i).digitValue();
+        if (d < 1 || d > 6)
+            continue;
+        if (direction == QLatin1String("1")) {
+            if (d <= source.size())
+                result[i - 1] = source[d - 1];
+        } else {
+            if (i <= source.size())
+                result[d - 1] = source[i - 1];
+        }
+    }
+    return result;
+}
+
+void TestNach::RestoreAnswerMarks()
+{
+    const QString marks = UserMarks[QuestionIndex];
+    for (int i = 1; i <= AnswerCount; ++i) {
+        const QChar m = charAt(marks, i);
+        if (SingleAnswerMode == 1) {
+            const bool on = m >= QLatin1Char('1') && m <= QLatin1Char('9');
+            form.setOptionButton(i, on);
+        } else {
+            form.setCheckBox(i, m == QLatin1Char('1') ? 1 : 0);
+        }
+    }
+}
+
+void TestNach::ShowAnswerKey(int mode)
+{
+    const int q = QuestionIndex;
+    for (int i = 1; i <= AnswerCount; ++i) {
+        Control &answer = form.Text_otg[i];
+        if (mode == 1) {
+            const QChar k = charAt(DisplayKeys[q], i);
+            const QChar m = charAt(UserMarks[q], i);
+            if (k == QLatin1Char('1'))
+                answer.bold = true;
+            if (m == QLatin1Char('1') && m != k)
+                answer.underline = true;
+        } else if (mode == 2) {
+            answer.bold = false;
+            answer.underline = false;
+        }
+    }
+}
+
+} // namespace veriton

@@ -1,0 +1,128 @@
+// The command buttons, the learner's registration and the preparation of a new run.
+
+#include "run/test_nach.h"
+
+namespace veriton {
+
+void TestNach::cmdTest_Click(int index)
+{
+    switch (index) {
+    case 0:
+        if (QuestionIndex == 0)
+            StartTest();
+        else
+            svc.dialogs->popupHelpMenu();
+        break;
+    case 1:
+        if (!isAnswered(QuestionIndex))
+            Greska_Otgowor1(24);
+        else if (MaxPosition > 1)
+            ComputeScore(0);
+        break;
+    case 2: ExplainQuestion(); break;
+    case 3: PreviousQuestion(); break;
+    case 4: NextQuestion(); break;
+    case 5: RemoveWrongAnswer(); break;
+    default: break;
+    }
+}
+
+void TestNach::StartTest()
+{
+    Control &name = form.Text_Dru[0];
+    if (setting(19) >= 1) {
+        if (FindEmptyField() != 0) {
+            Greska_Otgowor1(4);
+            return;
+        }
+    } else if (name.text.isEmpty()) {
+        name.text = QStringLiteral("Анонимен");
+    }
+
+    const QString keptName = name.text;
+    name.text = QStringLiteral("Генерирам последователността на въпросите");
+
+    for (int i = 1; i <= AnswerCount; ++i) {
+        form.Otgowor_E[i].enabled = true;
+        form.Otgowor_M[i].enabled = true;
+    }
+    name.mousePointer = Pointer::NoDrop;
+
+    Control &help = form.cmdTest[0];
+    if (setting(12) < 1) {
+        help.enabled = false;
+        help.visible = false;
+    } else {
+        help.text = QStringLiteral("Помощ");
+        help.toolTip = QStringLiteral(" Ще покаже допълнително обяснение (ако е въведено такова)");
+    }
+    if (setting(21) > 0)
+        form.Text_otg[7].toolTip = QStringLiteral(" Изложете аргументите за избрания от Вас отговор! ");
+
+    form.Text_Dru[4].visible = false;
+    form.Text_Dru[4].enabled = false;
+
+    // Row 0 of each list keeps what the learner entered; the results file reads it there.
+    for (Control &combo : form.klas) {
+        if (combo.items.isEmpty())
+            combo.items.append(combo.text);
+        else
+            combo.items[0] = combo.text;
+    }
+    name.enabled = false;
+    for (int i : {1, 0}) {
+        Control &combo = form.klas[i];
+        combo.listIndex = 0;
+        combo.text = combo.items[0];
+        combo.enabled = false;
+    }
+
+    Poema_Nastrojki();
+
+    form.Label1[3].visible = true;
+    form.Label1[1].visible = false;
+    form.Label1[0].visible = setting(10) >= 1;
+    form.cmdTest[1].enabled = setting(4) >= 1;
+    form.cmdTest[2].enabled = !(setting(5) < 1 && setting(6) < 1);
+    form.cmdTest[3].enabled = setting(3) >= 1;
+    form.cmdTest[4].enabled = true;
+    form.Timer1.enabled = true;
+    form.cmdTest[5].visible = setting(20) >= 1;
+    name.text = keptName;
+
+    WriteResultsHeader();
+    NextQuestion();
+}
+
+int TestNach::FindEmptyField()
+{
+    int result = 0;
+    for (const Control *control : form.controlsInOrder()) {
+        if (!control->text.isEmpty())
+            continue;
+        if (control->kind == ControlKind::ComboBox)
+            result = 1;
+        else if (control->kind == ControlKind::TextBox)
+            result = 2;
+    }
+    return result;
+}
+
+void TestNach::Poema_Nastrojki()
+{
+    SetDefaultGrade();
+    form.caption = content.row(TestDescription(), 1);
+    GenerateOrders();
+    for (int i = 0; i <= QuestionCount; ++i) {
+        UserMarks[i] = QStringLiteral("000000");
+        DisplayKeys[i] = QStringLiteral("000000");
+        HintUsed[i] = 0;
+        HelpUsage[i] = QStringLiteral("00000");
+    }
+    form.Text_Dru[2].text.clear();
+    form.Text_Dru[3].text.clear();
+    UserMarks[0] = QStringLiteral("7     ");
+    EmptyHook();
+}
+
+} // namespace veriton

@@ -1,0 +1,270 @@
+// The Help menu: the start-up instructions, the whole-test texts, the description of the mode,
+// the per-question helps with their offer, and the record of the helps used.
+
+#include "support/run_fixture.h"
+
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+using Handler = void (TestNach::*)();
+
+QString visibility(const FormModel &form)
+{
+    QString seen;
+    for (const MenuItem *item : {&form.mnu_help_dopuln_wypros, &form.mnu_Test_Dis_OtgoworiN,
+                                 &form.mnu_help_dopuln_pomoshN})
+        seen += item->visible ? QLatin1Char('1') : QLatin1Char('0');
+    return seen;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Handler)
+
+class HelpMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void instructions();
+    void wholeTestTexts_data();
+    void wholeTestTexts();
+    void modeDescription_data();
+    void modeDescription();
+    void offerOfHelps_data();
+    void offerOfHelps();
+    void perQuestionItems_data();
+    void perQuestionItems();
+    void justificationQuestionKeepsItems();
+    void usageOnRevisit();
+    void helpButtonWithoutRecord12();
+};
+
+void HelpMenuTest::instructions()
+{
+    RunFixture f(fixtureContent(), {});
+    const QString expected = QStringLiteral(" ") + CrLf + QStringLiteral("Прочетете въпроса.") + CrLf
+        + QStringLiteral("Изберете отговор.");
+    QCOMPARE(f.form().Text_otg[7].text, expected);
+    f.form().Text_otg[7].text = QStringLiteral("друго");
+    f.t().mnu_help_Za_Test_Click();
+    QCOMPARE(f.form().Text_otg[7].text, expected);
+
+    FixtureContent empty = fixtureContent();
+    empty.instructions.clear();
+    RunFixture g(empty, {});
+    QCOMPARE(g.form().Text_otg[7].text, QStringLiteral(" "));
+}
+
+void HelpMenuTest::wholeTestTexts_data()
+{
+    QTest::addColumn<Handler>("item");
+    QTest::addColumn<bool>("emptyLists");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("introduction") << &TestNach::mnu_help_Ochakw_rez_Click << false
+                                  << " Въведение" + CrLf + "Очаквани резултати" + CrLf;
+    QTest::newRow("bibliography") << &TestNach::mnu_Test_Dis_Otgowori0_Click << false
+                                  << " Литература 1" + CrLf + "Литература 2" + CrLf;
+    QTest::newRow("material") << &TestNach::mnu_help_dopuln_pomosh_Click << false
+                              << " Материал" + CrLf;
+    QTest::newRow("empty introduction") << &TestNach::mnu_help_Ochakw_rez_Click << true << " ";
+    QTest::newRow("empty material") << &TestNach::mnu_help_dopuln_pomosh_Click << true << " ";
+}
+
+void HelpMenuTest::wholeTestTexts()
+{
+    QFETCH(Handler, item);
+    QFETCH(bool, emptyLists);
+    FixtureContent content = fixtureContent();
+    if (emptyLists) {
+        content.introduction.clear();
+        content.material.clear();
+    }
+    RunFixture f(content, {});
+    f.registerLearner();
+    (f.t().*item)();
+    QTEST(f.form().Text_otg[7].text, "expected");
+}
+
+void HelpMenuTest::modeDescription_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QStringList>("modeLines");
+
+    const QString order = QStringLiteral(" промяна поредността на въпроси/отговори");
+    const QString answer = QStringLiteral(" отговор");
+    const QString back = QStringLiteral(" възможност за връщане към предходен въпрос");
+    const QString closed = QStringLiteral("   - затворен тест");
+    const QString open = QStringLiteral("   - полуотворен тест - задължително се въвежда текст за аргументиране на отговора");
+    const QString staticOrder = QStringLiteral("   - статичен - без") + order;
+    const QString dynamicOrder = QStringLiteral("   - динамичен  - с") + order;
+    const QString multi = QStringLiteral("   - многовариантен") + answer;
+    const QString single = QStringLiteral("   - едновариантен") + answer;
+    const QString noBack = QStringLiteral("   - без") + back;
+    const QString withBack = QStringLiteral("   - с") + back;
+    const QString assessing = QStringLiteral("   - оценяващ");
+    const QString training = QStringLiteral("   - обучаващ и оценяващ");
+
+    QTest::newRow("all off") << "" << QStringList{staticOrder, multi, noBack, closed, assessing};
+    QTest::newRow("shuffled questions") << "1=1" << QStringList{dynamicOrder, multi, noBack, closed, assessing};
+    QTest::newRow("shuffled answers") << "2=1" << QStringList{dynamicOrder, multi, noBack, closed, assessing};
+    QTest::newRow("2 is not set") << "1=2 3=2 6=2 21=2 22=2"
+                                  << QStringList{staticOrder, multi, noBack, closed, assessing};
+    QTest::newRow("all on") << "1=1 3=1 6=1 21=1 22=1"
+                            << QStringList{dynamicOrder, single, withBack, open, training};
+}
+
+void HelpMenuTest::modeDescription()
+{
+    QFETCH(QString, settings);
+    QFETCH(QStringList, modeLines);
+    FixtureContent content = fixtureContent(6, 4);
+    content.questionCountRow = QStringLiteral("4 въпроса");   // the run clamps it to 5
+    RunFixture f(content, settingsFrom(settings + QStringLiteral(" 32=5")));
+    f.t().mnu_Revim_na_Test_Click();
+
+    QStringList lines = {QStringLiteral(" "), QStringLiteral("Режимът на теста в момента е:")};
+    lines += modeLines;
+    lines += QStringLiteral("     Броят въпроси в теста е 4 въпроса");
+    lines += QStringLiteral("     Минималният брой въпроси, на който задължително трябва да отговорите е  5");
+    QCOMPARE(f.t().QuestionCount, uint8_t(5));
+    QCOMPARE(f.form().Text_otg[7].text, lines.join(CrLf));
+}
+
+void HelpMenuTest::offerOfHelps_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("helps");        // question, answers, other: "1" present
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("usage");
+
+    QTest::newRow("all helps") << "11=1" << "111" << "111" << true << "01110";
+    QTest::newRow("answers help only") << "11=1" << "010" << "010" << true << "00100";
+    QTest::newRow("no helps") << "11=1" << "000" << "000" << false << "00000";
+    QTest::newRow("helps not offered") << "" << "111" << "000" << false << "00000";
+    QTest::newRow("justification question") << "11=1 21=1" << "111" << "000" << false << "00000";
+    QTest::newRow("hint and explanation") << "11=1 20=1 6=1" << "001" << "001" << true << "10011";
+    QTest::newRow("blank help counts") << "11=1" << "b00" << "100" << true << "01000";
+}
+
+void HelpMenuTest::offerOfHelps()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, helps);
+    FixtureContent content = fixtureContent(6, 4);
+    const auto text = [&](int i) {
+        return helps[i] == QLatin1Char('1') ? QStringLiteral("Помощ %1").arg(i)
+            : helps[i] == QLatin1Char('b') ? QStringLiteral(" ")
+                                           : QString();
+    };
+    content.question(1).help = text(0);
+    content.question(1).answersHelp = text(1);
+    content.question(1).otherHelp = text(2);
+    RunFixture f(content, settingsFrom(settings + QStringLiteral(" 12=1")));
+    f.registerLearner();
+    QTEST(visibility(f.form()), "items");
+    QTEST(f.form().cmdTest[0].visible, "button");
+    QTEST(f.form().cmdTest[0].enabled, "button");
+    QTEST(f.t().HelpUsage[1], "usage");
+    QCOMPARE(f.form().cmdTest[0].text, QStringLiteral("Помощ"));
+}
+
+void HelpMenuTest::perQuestionItems_data()
+{
+    QTest::addColumn<Handler>("item");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("usage");
+
+    QTest::newRow("question help") << &TestNach::mnu_help_dopuln_wypros_Click
+                                   << " За въпроса" + CrLf << "02110";
+    QTest::newRow("answers help") << &TestNach::mnu_Test_Dis_OtgoworiN_Click
+                                  << " За отговорите" + CrLf << "01210";
+    QTest::newRow("other help") << &TestNach::mnu_help_dopuln_pomoshN_Click
+                                << " Друго" + CrLf << "01120";
+}
+
+void HelpMenuTest::perQuestionItems()
+{
+    QFETCH(Handler, item);
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(2).help = QStringLiteral("За въпроса");
+    content.question(2).answersHelp = QStringLiteral("За отговорите");
+    content.question(2).otherHelp = QStringLiteral("Друго");
+    RunFixture f(content, settingsFrom(QStringLiteral("11=1")));
+    f.registerLearner();
+    f.t().learnerClicksCheckBox(1);
+    f.t().cmdTest_Click(4);
+    (f.t().*item)();
+    QTEST(f.form().Text_otg[7].text, "expected");
+    QTEST(f.t().HelpUsage[2], "usage");
+    (f.t().*item)();
+    QTEST(f.form().Text_otg[7].text, "expected");
+    QTEST(f.t().HelpUsage[2], "usage");
+}
+
+void HelpMenuTest::justificationQuestionKeepsItems()
+{
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).help = QStringLiteral("За въпроса");
+    content.question(2).key = QStringLiteral("0100001");
+    content.question(2).justification = QStringLiteral("Довод");
+    RunFixture f(content, settingsFrom(QStringLiteral("11=1 12=1")));
+    f.registerLearner();
+    QCOMPARE(visibility(f.form()), QStringLiteral("100"));
+    f.t().learnerClicksCheckBox(1);
+    f.t().cmdTest_Click(4);
+
+    QCOMPARE(f.t().QuestionIndex, int16_t(2));
+    QCOMPARE(visibility(f.form()), QStringLiteral("100"));
+    QVERIFY(!f.form().cmdTest[0].visible);
+    QCOMPARE(f.t().HelpUsage[2], QStringLiteral("00000"));
+    // The item shows the current question's (empty) help and replaces the justification.
+    f.t().mnu_help_dopuln_wypros_Click();
+    QCOMPARE(f.form().Text_otg[7].text, QStringLiteral(" ") + CrLf);
+    QCOMPARE(f.t().HelpUsage[2], QStringLiteral("02000"));
+}
+
+void HelpMenuTest::usageOnRevisit()
+{
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).explanation = {QStringLiteral("Обяснение")};
+    RunFixture f(content, settingsFrom(QStringLiteral("3=1 6=1 7=1 20=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    QCOMPARE(t.HelpUsage[1], QStringLiteral("10001"));
+    f.fake.dialogs.answers.push_back(AnswerYes);
+    t.cmdTest_Click(5);          // strikes answer 2
+    t.learnerClicksCheckBox(3);
+    t.cmdTest_Click(2);
+    QCOMPARE(t.HelpUsage[1], QStringLiteral("20002"));
+    t.cmdTest_Click(4);
+    t.cmdTest_Click(3);
+    QCOMPARE(t.QuestionIndex, int16_t(1));
+    QCOMPARE(t.HelpUsage[1], QStringLiteral("10002"));
+    QCOMPARE(int(t.HintUsed[1]), 1);
+}
+
+void HelpMenuTest::helpButtonWithoutRecord12()
+{
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).otherHelp = QStringLiteral("Друго");
+    RunFixture f(content, settingsFrom(QStringLiteral("11=1")));
+    f.registerLearner();
+    QVERIFY(f.form().cmdTest[0].visible);
+    QVERIFY(f.form().cmdTest[0].enabled);
+    QCOMPARE(f.form().cmdTest[0].text, QStringLiteral("Въведи"));
+    f.fake.dialogs.onPopup = [&] { f.t().mnu_help_dopuln_pomoshN_Click(); };
+    f.t().cmdTest_Click(0);
+    QCOMPARE(f.fake.dialogs.popups, 1);
+    QCOMPARE(f.form().Text_otg[7].text, QStringLiteral(" Друго") + CrLf);
+    QCOMPARE(int(f.t().Position), 1);
+}
+
+QTEST_GUILESS_MAIN(HelpMenuTest)
+#include "tst_help_menu.moc"

@@ -1,0 +1,164 @@
+// Marking answers with the answer boxes, the count of answer clicks and the wrong-answer removal.
+
+#include "support/run_fixture.h"
+
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+class MarkingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void optionButtons();
+    void checkBoxes();
+    void clickCountStopsAt255();
+    void unreachableBoxesIgnoreClicks();
+    void removeWrongAnswer_data();
+    void removeWrongAnswer();
+    void removalDeclined();
+    void struckMarkedAnswerStaysMarked();
+};
+
+void MarkingTest::optionButtons()
+{
+    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("22=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    QCOMPARE(int(t.AttemptCounts[1]), 0);
+    t.learnerClicksOptionButton(2);
+    t.learnerClicksOptionButton(3);
+    QCOMPARE(t.UserMarks[1], QStringLiteral("001000"));
+    QCOMPARE(int(t.AttemptCounts[1]), 2);
+    QCOMPARE(t.form.Otgowor_E[2].value, 0);
+    QCOMPARE(t.form.Otgowor_E[3].value, 1);
+    // A click on the button that is already on changes nothing and is not counted.
+    t.learnerClicksOptionButton(3);
+    QCOMPARE(t.UserMarks[1], QStringLiteral("001000"));
+    QCOMPARE(int(t.AttemptCounts[1]), 2);
+}
+
+void MarkingTest::checkBoxes()
+{
+    RunFixture f(fixtureContent(6, 4), {});
+    f.registerLearner();
+    TestNach &t = f.t();
+    t.learnerClicksCheckBox(1);
+    t.learnerClicksCheckBox(3);
+    QCOMPARE(t.UserMarks[1], QStringLiteral("101000"));
+    t.learnerClicksCheckBox(1);
+    QCOMPARE(t.UserMarks[1], QStringLiteral("001000"));
+    QCOMPARE(int(t.AttemptCounts[1]), 3);
+    QCOMPARE(t.form.Otgowor_M[1].value, 0);
+    QCOMPARE(t.form.Otgowor_M[3].value, 1);
+}
+
+void MarkingTest::clickCountStopsAt255()
+{
+    RunFixture f(fixtureContent(6, 4), {});
+    f.registerLearner();
+    for (int k = 0; k < 300; ++k)
+        f.t().learnerClicksCheckBox(2);
+    QCOMPARE(int(f.t().AttemptCounts[1]), 255);
+    QCOMPARE(f.t().UserMarks[1], QStringLiteral("000000"));
+}
+
+void MarkingTest::unreachableBoxesIgnoreClicks()
+{
+    RunFixture f(fixtureContent(6, 4), {});
+    f.registerLearner();
+    TestNach &t = f.t();
+    t.learnerClicksCheckBox(5);        // beyond the answer count
+    t.learnerClicksOptionButton(1);    // the option frame is hidden on a check-box question
+    QCOMPARE(t.UserMarks[1], QStringLiteral("000000"));
+    t.form.Otgowor_M[2].enabled = false;
+    t.learnerClicksCheckBox(2);
+    QCOMPARE(t.UserMarks[1], QStringLiteral("000000"));
+    QCOMPARE(int(t.AttemptCounts[1]), 0);
+}
+
+void MarkingTest::removeWrongAnswer_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("record22");
+    QTest::addColumn<int>("struck");
+
+    QTest::newRow("search passes the correct answers") << 4 << 6 << 3 << "0011000" << 0 << 1;
+    QTest::newRow("remainder 0 starts at the last answer") << 4 << 8 << 8 << "1000000" << 1 << 4;
+    QTest::newRow("first position is wrong") << 4 << 6 << 2 << "1001000" << 0 << 2;
+    QTest::newRow("three answers, option buttons") << 3 << 6 << 5 << "0100000" << 1 << 3;
+    QTest::newRow("every answer correct") << 4 << 6 << 1 << "1111000" << 0 << 0;
+}
+
+void MarkingTest::removeWrongAnswer()
+{
+    QFETCH(int, answers);
+    QFETCH(int, questions);
+    QFETCH(int, question);
+    QFETCH(QString, key);
+    QFETCH(int, record22);
+    QFETCH(int, struck);
+    FixtureContent content = fixtureContent(questions, answers);
+    content.question(question).key = key;
+    // The start question puts the question under test first.
+    RunFixture f(content, settingsFrom(QStringLiteral("20=1 22=%1 31=%2").arg(record22).arg(question)));
+    f.registerLearner();
+    TestNach &t = f.t();
+    QCOMPARE(t.QuestionIndex, int16_t(question));
+    QVERIFY(t.form.cmdTest[5].enabled);
+    f.fake.dialogs.answers.push_back(AnswerYes);
+
+    t.cmdTest_Click(5);
+
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{22});
+    QVERIFY(!t.form.cmdTest[5].enabled);
+    const bool options = t.SingleAnswerMode == 1;
+    for (int i = 1; i <= answers; ++i) {
+        QCOMPARE(t.form.Text_otg[i].underline, i == struck);
+        QCOMPARE(options ? t.form.Otgowor_E[i].enabled : t.form.Otgowor_M[i].enabled, i != struck);
+    }
+    QCOMPARE(int(t.HintUsed[question]), struck ? 1 : 0);
+    QCOMPARE(t.HelpUsage[question][0], struck ? QLatin1Char('2') : QLatin1Char('1'));
+    QCOMPARE(t.UserMarks[question], QStringLiteral("000000"));
+}
+
+void MarkingTest::removalDeclined()
+{
+    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("20=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    f.fake.dialogs.answers.push_back(AnswerNo);
+    t.cmdTest_Click(5);
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{22});
+    QVERIFY(t.form.cmdTest[5].enabled);
+    for (int i = 1; i <= 4; ++i) {
+        QVERIFY(!t.form.Text_otg[i].underline);
+        QVERIFY(t.form.Otgowor_M[i].enabled);
+    }
+    QCOMPARE(int(t.HintUsed[1]), 0);
+    QCOMPARE(t.HelpUsage[1], QStringLiteral("10000"));
+}
+
+void MarkingTest::struckMarkedAnswerStaysMarked()
+{
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).key = QStringLiteral("0011000");
+    RunFixture f(content, settingsFrom(QStringLiteral("20=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    t.learnerClicksCheckBox(1);
+    t.learnerClicksCheckBox(3);
+    f.fake.dialogs.answers.push_back(AnswerYes);
+    t.cmdTest_Click(5);   // question 1: starts at 1, which is wrong
+    QVERIFY(t.form.Text_otg[1].underline);
+    t.learnerClicksCheckBox(1);
+    QCOMPARE(t.UserMarks[1], QStringLiteral("101000"));
+    QCOMPARE(t.form.Otgowor_M[1].value, 1);
+    QCOMPARE(int(t.AttemptCounts[1]), 2);
+}
+
+QTEST_GUILESS_MAIN(MarkingTest)
+#include "tst_marking.moc"

@@ -1,0 +1,341 @@
+// Moving through a run: next and previous with their checks and messages, the lock of the
+// answers, the automatic end, and the explanation of a question.
+
+#include "support/run_fixture.h"
+
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+// Plays a script of learner actions, separated by blanks: "c2" ticks check box 2, "o2" clicks
+// option button 2, "N" next, "P" previous, "E" explain, "H" the "?" button, "y"/"n" the answer
+// to the next question box.
+void play(RunFixture &f, const QString &script)
+{
+    TestNach &t = f.t();
+    for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QChar action = step[0];
+        if (action == QLatin1Char('c'))
+            t.learnerClicksCheckBox(step.mid(1).toInt());
+        else if (action == QLatin1Char('o'))
+            t.learnerClicksOptionButton(step.mid(1).toInt());
+        else if (action == QLatin1Char('N'))
+            t.cmdTest_Click(4);
+        else if (action == QLatin1Char('P'))
+            t.cmdTest_Click(3);
+        else if (action == QLatin1Char('E'))
+            t.cmdTest_Click(2);
+        else if (action == QLatin1Char('H'))
+            t.cmdTest_Click(5);
+        else if (action == QLatin1Char('y'))
+            f.fake.dialogs.answers.push_back(AnswerYes);
+        else if (action == QLatin1Char('n'))
+            f.fake.dialogs.answers.push_back(AnswerNo);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+
+// Whether the answer boxes of the question on screen are disabled (all of them) or free
+// (all of them); anything else is a fault.
+bool answersLocked(TestNach &t)
+{
+    int disabled = 0;
+    for (int i = 1; i <= t.AnswerCount; ++i) {
+        const Control &box = t.SingleAnswerMode == 1 ? t.form.Otgowor_E[i] : t.form.Otgowor_M[i];
+        disabled += box.enabled ? 0 : 1;
+    }
+    if (disabled != 0 && disabled != t.AnswerCount)
+        qWarning("answer boxes partly locked");
+    return disabled == t.AnswerCount;
+}
+
+const QString CrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void runs_data();
+    void runs();
+    void automaticEnd_data();
+    void automaticEnd();
+    void explanationReminder();
+    void explanationText_data();
+    void explanationText();
+    void explainUnanswered();
+    void justificationKeptAcrossVisits();
+    void justificationSavedWhenNextStops();
+    void perQuestionClockAndBarHandshake();
+};
+
+void NavigationTest::runs_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("maxPosition");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<std::vector<int>>("codes");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("hintEnabled");
+    using V = std::vector<int>;
+
+    QTest::newRow("first question") << "" << "" << 1 << 1 << 1 << V{} << false << true;
+    QTest::newRow("answered moves on") << "" << "c1 N" << 2 << 2 << 2 << V{} << false << true;
+    QTest::newRow("unanswered, No stays") << "" << "n N" << 1 << 1 << 1 << V{18} << false << true;
+    QTest::newRow("unanswered, Yes presents it again") << "" << "y N" << 1 << 1 << 1 << V{18}
+                                                       << false << true;
+    QTest::newRow("unanswered, Yes moves with record 7") << "7=1" << "y N" << 2 << 2 << 2 << V{18}
+                                                         << false << true;
+    QTest::newRow("going back, moves with record 7") << "3=1 7=1" << "N" << 2 << 2 << 2 << V{}
+                                                     << false << true;
+    QTest::newRow("going back, stays without record 7") << "3=1" << "N N" << 1 << 1 << 1 << V{}
+                                                        << false << true;
+    QTest::newRow("last question") << "3=1 7=1" << "N N N N N N N" << 6 << 6 << 6 << V{23, 23}
+                                   << false << true;
+    QTest::newRow("back from 1 stays at 1") << "3=1 7=1" << "N N P P P" << 1 << 3 << 1 << V{}
+                                            << false << true;
+    QTest::newRow("back before any move does nothing") << "3=1" << "P" << 1 << 1 << 1 << V{}
+                                                       << false << true;
+    QTest::newRow("back button off moves nothing") << "" << "c1 N P" << 2 << 2 << 2 << V{}
+                                                   << false << true;
+    QTest::newRow("revisit locked with evaluation") << "3=1 4=1" << "c1 N c2 N c3 N P P"
+                                                    << 2 << 4 << 2 << V{} << true << false;
+    QTest::newRow("forward to a revisited position") << "3=1 4=1" << "c1 N c2 N c3 N P P N"
+                                                     << 3 << 4 << 3 << V{} << true << true;
+    QTest::newRow("front of the run is free") << "3=1 4=1" << "c1 N c2 N c3 N P P N N"
+                                              << 4 << 4 << 4 << V{} << false << true;
+    QTest::newRow("revisit free without review") << "3=1" << "c1 N c2 N P" << 2 << 3 << 2 << V{}
+                                                 << false << true;
+    QTest::newRow("revisit locked by the key") << "3=1 5=1" << "c1 N P" << 1 << 2 << 1 << V{}
+                                               << true << false;
+    QTest::newRow("revisit locked in training") << "3=1 6=1" << "c1 N P" << 1 << 2 << 1 << V{}
+                                                << true << false;
+    QTest::newRow("unanswered revisit stays free") << "3=1 4=1 7=1" << "N P" << 1 << 2 << 1 << V{}
+                                                   << false << true;
+    QTest::newRow("start question") << "31=5" << "c1 N c1 N" << 3 << 3 << 1 << V{} << false
+                                    << true;
+    QTest::newRow("option buttons") << "22=1" << "o3 N o2 N" << 3 << 3 << 3 << V{} << false
+                                    << true;
+    QTest::newRow("hint used, then next") << "20=1" << "y H c4 N" << 2 << 2 << 2 << V{22}
+                                          << false << true;
+}
+
+void NavigationTest::runs()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, script);
+    RunFixture f(fixtureContent(6, 4), settingsFrom(settings));
+    f.registerLearner();
+    play(f, script);
+    TestNach &t = f.t();
+    QTEST(int(t.Position), "position");
+    QTEST(int(t.MaxPosition), "maxPosition");
+    QTEST(int(t.QuestionIndex), "question");
+    QTEST(f.fake.dialogs.codes(), "codes");
+    QTEST(answersLocked(t), "locked");
+    QTEST(t.form.cmdTest[5].enabled, "hintEnabled");
+    QCOMPARE(t.form.Text_Dru[1].text, QStringLiteral("№%1/%2/6").arg(t.Position).arg(t.MaxPosition));
+}
+
+void NavigationTest::automaticEnd_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<std::vector<int>>("codes");
+    using V = std::vector<int>;
+
+    QTest::newRow("unanswered at the obligatory position")
+        << "9=1 32=5" << "c1 N c1 N c1 N c1 N N" << true << V{};
+    QTest::newRow("answered at the obligatory position")
+        << "9=1 32=5" << "c1 N c1 N c1 N c1 N c1 N" << true << V{};
+    QTest::newRow("unanswered before it") << "9=1 32=5" << "c1 N c1 N N" << false << V{18};
+    QTest::newRow("no automatic end with going back")
+        << "3=1 7=1 9=1 32=5" << "N N N N N" << false << V{};
+    QTest::newRow("no automatic end without record 9") << "32=5" << "c1 N c1 N c1 N c1 N c1 N"
+                                                       << false << V{};
+}
+
+void NavigationTest::automaticEnd()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, script);
+    QFETCH(bool, ends);
+    RunFixture f(fixtureContent(6, 4), settingsFrom(settings));
+    f.registerLearner();
+    bool ended = false;
+    try {
+        play(f, script);
+    } catch (const ProgramEnd &) {
+        ended = true;
+    }
+    QCOMPARE(ended, ends);
+    QTEST(f.fake.dialogs.codes(), "codes");
+    if (ends)
+        QCOMPARE(int(f.t().Position), 5);
+}
+
+void NavigationTest::explanationReminder()
+{
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).explanation = {QStringLiteral("Ред А")};
+    RunFixture f(content, settingsFrom(QStringLiteral("6=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('1'));
+    QCOMPARE(t.HelpUsage[2][4], QLatin1Char('0'));
+
+    play(f, QStringLiteral("c1 n N"));   // "No": the explanation is shown instead of moving
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{26});
+    QCOMPARE(int(t.Position), 1);
+    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('2'));
+    QVERIFY(t.form.Text_otg[7].text.endsWith(CrLf + QStringLiteral("Ред А")));
+    QVERIFY(answersLocked(t));
+
+    play(f, QStringLiteral("N"));        // explanation read: no reminder
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{26});
+    QCOMPARE(int(t.Position), 2);
+
+    // "Yes" to the reminder goes on to the other checks.
+    RunFixture g(content, settingsFrom(QStringLiteral("6=1")));
+    g.registerLearner();
+    play(g, QStringLiteral("c1 y N"));
+    QCOMPARE(g.fake.dialogs.codes(), std::vector<int>{26});
+    QCOMPARE(int(g.t().Position), 2);
+    QCOMPARE(g.t().HelpUsage[1][4], QLatin1Char('1'));
+}
+
+void NavigationTest::explanationText_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("slot");
+
+    QTest::newRow("no justification") << "1000000" << QStringList{"А", "Б"} << QString()
+                                      << " " + CrLf + "А" + CrLf + "Б" << QString();
+    QTest::newRow("with justification") << "1000001" << QStringList{"А", "Б"} << "X"
+                                        << "X" + CrLf + "==========" + CrLf + CrLf + "А" + CrLf + "Б"
+                                        << "X";
+    QTest::newRow("three rows") << "1000000" << QStringList{"1", "2", "3"} << QString()
+                                << " " + CrLf + "1" + CrLf + "2" + CrLf + "3" << QString();
+    QTest::newRow("no rows") << "1000000" << QStringList{} << QString() << " " << QString();
+    QTest::newRow("justification, no rows") << "1000001" << QStringList{} << "X"
+                                            << "X" + CrLf + "==========" + CrLf << "X";
+}
+
+void NavigationTest::explanationText()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, typed);
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).key = key;
+    content.question(1).otherHelp = QStringLiteral("Друга помощ");
+    content.question(1).explanation = rows;
+    RunFixture f(content, settingsFrom(QStringLiteral("5=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    if (!typed.isEmpty())
+        t.form.Text_otg[7].text = typed;
+    play(f, QStringLiteral("c1 c2 E"));
+
+    QTEST(t.form.Text_otg[7].text, "expected");
+    QTEST(t.content.row(AnswerList(1), 7), "slot");
+    QVERIFY(answersLocked(t));
+    QVERIFY(!t.form.cmdTest[5].enabled);
+    QVERIFY(t.form.Text_otg[7].locked);
+    QVERIFY(t.form.mnu_help.enabled);
+    // The key: answer 1 correct and marked, answer 2 marked but wrong.
+    QVERIFY(t.form.Text_otg[1].bold && !t.form.Text_otg[1].underline);
+    QVERIFY(!t.form.Text_otg[2].bold && t.form.Text_otg[2].underline);
+    QVERIFY(!t.form.Text_otg[3].bold && !t.form.Text_otg[3].underline);
+    // Without record 6 the explanation is not recorded as used.
+    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('0'));
+}
+
+void NavigationTest::explainUnanswered()
+{
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).explanation = {QStringLiteral("Ред")};
+    RunFixture f(content, settingsFrom(QStringLiteral("5=1 6=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    const QString before = t.form.Text_otg[7].text;
+    play(f, QStringLiteral("E"));
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{24});
+    QCOMPARE(t.form.Text_otg[7].text, before);
+    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('1'));
+    QVERIFY(!answersLocked(t));
+}
+
+void NavigationTest::justificationKeptAcrossVisits()
+{
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).key = QStringLiteral("1000001");
+    RunFixture f(content, settingsFrom(QStringLiteral("3=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{27});
+    QVERIFY(!t.form.mnu_help.enabled);
+    QVERIFY(!t.form.Text_otg[7].locked);
+    t.form.Text_otg[7].text = QStringLiteral("Моят довод");
+
+    play(f, QStringLiteral("c1 N"));
+    QCOMPARE(t.content.row(AnswerList(1), 7), QStringLiteral("Моят довод"));
+    QVERIFY(t.form.mnu_help.enabled);
+    QVERIFY(t.form.Text_otg[7].locked);
+    QCOMPARE(t.form.Text_otg[7].text, QStringLiteral(" "));
+
+    play(f, QStringLiteral("P"));
+    QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{27, 27}));
+    QCOMPARE(t.form.Text_otg[7].text, QStringLiteral("Моят довод"));
+    QVERIFY(!t.form.Text_otg[7].locked);
+    QVERIFY(!t.form.mnu_help.enabled);
+}
+
+void NavigationTest::justificationSavedWhenNextStops()
+{
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).key = QStringLiteral("1000001");
+    RunFixture f(content, {});
+    f.registerLearner();
+    TestNach &t = f.t();
+    t.form.Text_otg[7].text = QStringLiteral("Довод");
+    play(f, QStringLiteral("n N"));   // unanswered, "No" to message 18
+    QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{27, 18}));
+    QCOMPARE(int(t.Position), 1);
+    QCOMPARE(t.content.row(AnswerList(1), 7), QStringLiteral("Довод"));
+    QVERIFY(t.form.Text_otg[7].locked);
+    QVERIFY(t.form.mnu_help.enabled);
+}
+
+void NavigationTest::perQuestionClockAndBarHandshake()
+{
+    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("16=1 34=2")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    t.LimitSeconds = 50;
+    t.BarGeometry[9] = 1;
+    play(f, QStringLiteral("c1 N"));
+    QCOMPARE(t.LimitSeconds, 0);
+    QCOMPARE(t.BarGeometry[9], 0.0f);
+
+    RunFixture g(fixtureContent(6, 4), {});
+    g.registerLearner();
+    g.t().LimitSeconds = 50;
+    play(g, QStringLiteral("c1 N"));
+    QCOMPARE(g.t().LimitSeconds, 50);
+}
+
+QTEST_GUILESS_MAIN(NavigationTest)
+#include "tst_navigation.moc"
