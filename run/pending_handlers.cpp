@@ -8,7 +8,6 @@ void TestNach::cmdTest_Click(int) {}
 void TestNach::Otgowor_E_Click(int) {}
 void TestNach::Otgowor_M_Click(int) {}
 void TestNach::Timer1_Timer() {}
-void TestNach::mnuKrajtest_Click() {}
 void TestNach::mnu_Revim_na_Test_Click() {}
 void TestNach::mnu_Test_Dis_Otgowori0_Click() {}
 void TestNach::mnu_help_Ochakw_rez_Click() {}
@@ -16,10 +15,6 @@ void TestNach::mnu_help_dopuln_pomosh_Click() {}
 void TestNach::mnu_help_dopuln_wypros_Click() {}
 void TestNach::mnu_Test_Dis_OtgoworiN_Click() {}
 void TestNach::mnu_help_dopuln_pomoshN_Click() {}
-void TestNach::Form_KeyDown(int) {}
-void TestNach::Form_MouseDown(int) {}
-void TestNach::Text_otg_MouseDown(int, int) {}
-void TestNach::Form_QueryUnload() {}
 void TestNach::learnerClicksCheckBox(int) {}
 void TestNach::learnerClicksOptionButton(int) {}
 
@@ -27,13 +22,7 @@ void TestNach::learnerClicksOptionButton(int) {}
 
 namespace veriton {
 
-// Score and results file.
-void TestNach::SetDefaultGrade() {}
-void TestNach::ComputeScore(int) {}
-void TestNach::ShowMark() {}
-void TestNach::WriteResultsHeader() {}
-void TestNach::WriteResultsReport() {}
-void TestNach::EndTest() { throw ProgramEnd{0}; }
-void TestNach::ConfirmExit() {}
+// Navigation.
+void TestNach::LockAnswers() {}
 
 } // namespace veriton
