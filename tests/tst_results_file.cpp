@@ -442,16 +442,18 @@ void ResultsFileTest::headerDeletesLeftover()
 void ResultsFileTest::repetitionGuard_data()
 {
     QTest::addColumn<int>("record39");
-    QTest::addColumn<int>("age");     // seconds since the file's last change; -99999: no file
+    QTest::addColumn<int>("age"); // milliseconds since the file's last change; -99999: no file
     QTest::addColumn<bool>("refused");
-    QTest::newRow("40 min guard, 30 min old") << 1 << 1800 << true;
-    QTest::newRow("40 min guard, 41 min old") << 1 << 2460 << false;
-    QTest::newRow("40 min guard, exactly 2400 s old") << 1 << 2400 << false;
+    QTest::newRow("40 min guard, 30 min old") << 1 << 1800000 << true;
+    QTest::newRow("40 min guard, 41 min old") << 1 << 2460000 << false;
+    QTest::newRow("40 min guard, exactly 2400 s old") << 1 << 2400000 << false;
+    QTest::newRow("40 min guard, 2400 s by the second") << 1 << 2399600 << false;
+    QTest::newRow("40 min guard, 2399 s by the second") << 1 << 2399000 << true;
     QTest::newRow("40 min guard, no file") << 1 << -99999 << false;
-    QTest::newRow("90 min guard, 5399 s old") << 2 << 5399 << true;
-    QTest::newRow("90 min guard, 5400 s old") << 2 << 5400 << false;
+    QTest::newRow("90 min guard, 5399 s old") << 2 << 5399000 << true;
+    QTest::newRow("90 min guard, 5400 s old") << 2 << 5400000 << false;
     QTest::newRow("no guard, just written") << 0 << 0 << false;
-    QTest::newRow("record 39 at 7, dated in the future") << 7 << -60 << true;
+    QTest::newRow("record 39 at 7, dated in the future") << 7 << -60000 << true;
     QTest::newRow("record 39 at 7, just written") << 7 << 0 << false;
 }
 
@@ -467,7 +469,7 @@ void ResultsFileTest::repetitionGuard()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("earlier\r\n");
         file.flush();
-        QVERIFY(file.setFileTime(run.platform.clock.moment.addSecs(-age),
+        QVERIFY(file.setFileTime(run.platform.clock.moment.addMSecs(-age),
                                  QFileDevice::FileModificationTime));
     }
     const int status = endStatus([&] { run.start(); });
