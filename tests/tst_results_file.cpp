@@ -239,10 +239,10 @@ void ResultsFileTest::neverShownQuestion()
     QFETCH(int, answerCount);
     QFETCH(QString, key);
     QFETCH(QString, fields);
-    QuizSpec spec;
-    spec.answerCount = answerCount;
-    spec.keys[2] = key;
-    QuizRun run({{33, 1}, {37, 1}}, DriveFixed, spec);
+    QuizLayout layout;
+    layout.answerCount = answerCount;
+    layout.keys[2] = key;
+    QuizRun run({{33, 1}, {37, 1}}, DriveFixed, layout);
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QString("123456").left(answerCount));
@@ -272,9 +272,9 @@ void ResultsFileTest::validity()
     QFETCH(QString, key);
     QFETCH(QString, marks);
     QFETCH(QString, field);
-    QuizSpec spec;
-    spec.keys[0] = key;
-    QuizRun run({{33, 1}, {37, 1}}, DriveFixed, spec);
+    QuizLayout layout;
+    layout.keys[0] = key;
+    QuizRun run({{33, 1}, {37, 1}}, DriveFixed, layout);
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("3142"));

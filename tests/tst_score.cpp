@@ -16,10 +16,10 @@ std::unique_ptr<QuizRun> scoredRun(const QStringList &weights, const QString &an
                                    const QString &hints, const QMap<int, double> &settings,
                                    int position)
 {
-    QuizSpec spec;
+    QuizLayout layout;
     for (int i = 0; i < weights.size(); ++i)
-        spec.weights[i] = weights[i];
-    auto run = std::make_unique<QuizRun>(settings, DriveFixed, spec);
+        layout.weights[i] = weights[i];
+    auto run = std::make_unique<QuizRun>(settings, DriveFixed, layout);
     run->start();
     run->registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                          QStringLiteral("2413"));

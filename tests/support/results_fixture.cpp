@@ -7,24 +7,24 @@
 
 namespace veriton::test {
 
-QMap<QString, QString> quizTexts(const QuizSpec &spec)
+QMap<QString, QString> quizTexts(const QuizLayout &layout)
 {
-    const int count = int(spec.keys.size());
+    const int count = int(layout.keys.size());
     QString wyp = QStringLiteral("=== List_awtori(0)\n"
                                  "Веритон - тест по минералогия \n"
                                  "Веритон: Минерали \n"
                                  "Автор на теста Х.Т.\n"
                                  "Meridax\n")
-        + QString::number(count) + QLatin1Char('\n') + QString::number(spec.answerCount)
+        + QString::number(count) + QLatin1Char('\n') + QString::number(layout.answerCount)
         + QStringLiteral("\n=== List_awtori(1)\nНатиснете \"Въведи\".\n");
-    QString dis = QStringLiteral("=== Otgowori(0)\nКлюч\n") + spec.keys.join(QLatin1Char('\n'))
-        + QStringLiteral("\n=== Otgowori(1)\nТежест\n") + spec.weights.join(QLatin1Char('\n'))
+    QString dis = QStringLiteral("=== Otgowori(0)\nКлюч\n") + layout.keys.join(QLatin1Char('\n'))
+        + QStringLiteral("\n=== Otgowori(1)\nТежест\n") + layout.weights.join(QLatin1Char('\n'))
         + QLatin1Char('\n');
     for (int q = 1; q <= count; ++q) {
         wyp += QStringLiteral("=== Text_wyp(%1)\n\nВъпрос %1?\n").arg(q);
         dis += QStringLiteral("=== Distrak(%1)\n\n").arg(q);
         for (int a = 1; a <= 6; ++a)
-            dis += (a <= spec.answerCount ? QStringLiteral("Отговор %1.%2").arg(q).arg(a)
+            dis += (a <= layout.answerCount ? QStringLiteral("Отговор %1.%2").arg(q).arg(a)
                                           : QString::number(a))
                 + QLatin1Char('\n');
         dis += QStringLiteral("?\n");
@@ -34,8 +34,8 @@ QMap<QString, QString> quizTexts(const QuizSpec &spec)
             {QStringLiteral("Cwiat.txt"), QStringLiteral("=== Rev_Graf(0)\n30\n")}};
 }
 
-QuizRun::QuizRun(const QMap<int, double> &settings, int driveType, const QuizSpec &spec)
-    : platform(driveType), t(platform.services(), TestContent::fromTexts(quizTexts(spec), {}))
+QuizRun::QuizRun(const QMap<int, double> &settings, int driveType, const QuizLayout &layout)
+    : platform(driveType), t(platform.services(), TestContent::fromTexts(quizTexts(layout), {}))
 {
     QFile file(platform.drive.testFile(QStringLiteral("MERIDAX.CFG")));
     file.open(QIODevice::WriteOnly);

@@ -12,7 +12,7 @@
 
 namespace veriton::test {
 
-struct QuizSpec {
+struct QuizLayout {
     int answerCount = 4;
     // Rows 1.. of the key list and of the weight list; their length is the question count.
     QStringList keys = {
@@ -25,14 +25,14 @@ struct QuizSpec {
 };
 
 // The content files of the quiz, for TestContent::fromTexts.
-QMap<QString, QString> quizTexts(const QuizSpec &spec = {});
+QMap<QString, QString> quizTexts(const QuizLayout &layout = {});
 
 // A run of the quiz on a fake drive: the settings file is written at construction, start()
 // runs the window's load event.
 class QuizRun {
 public:
     explicit QuizRun(const QMap<int, double> &settings, int driveType = DriveFixed,
-                     const QuizSpec &spec = {});
+                     const QuizLayout &layout = {});
     void start() { t.Form_Load(); }
 
     // What registration leaves: the entries in their controls and rows 0, the answer order, the
