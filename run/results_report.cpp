@@ -137,6 +137,7 @@ bool TestNach::WriteResultsReport()
     QString text = summaryLine(*this, sep) + LineEnd;
     for (QuestionIndex = 1; QuestionIndex <= QuestionCount; ++QuestionIndex) {
         const int w = QuestionIndex;
+        // The save bar steps here, once per question line, when the bars exist.
         text += questionLine(*this, w, sep) + LineEnd;
         SetArgumentMode(w);
         if (ArgumentMode != 0)
