@@ -94,6 +94,11 @@ MainView::MainView(TestNach &logic, QWidget *parent)
 {
     buildWidgets();
     buildMenus();
+    // The logic reaches the selection of the focused control through the widgets.
+    selection_ = std::make_unique<WidgetSelection>(textOtg_);
+    logic_.svc.selection = selection_.get();
+    // One filter for the whole program: it sees every key before the focused control (key
+    // preview) and the mouse presses on the window and on its text boxes.
     qApp->installEventFilter(this);
     connect(&timer1_, &QTimer::timeout, this, [this] {
         if (depth_ > 0) {
@@ -103,6 +108,13 @@ MainView::MainView(TestNach &logic, QWidget *parent)
         dispatch([this] { logic_.Timer1_Timer(); });
     });
     refresh();
+}
+
+MainView::~MainView()
+{
+    qApp->removeEventFilter(this);
+    if (logic_.svc.selection == selection_.get())
+        logic_.svc.selection = nullptr;
 }
 
 int MainView::pixels(double twips) const
@@ -115,7 +127,6 @@ void MainView::buildWidgets()
 {
     surface_ = new QWidget(this);
     surface_->setAutoFillBackground(true);
-    surface_->installEventFilter(this);
     setCentralWidget(surface_);
 
     for (int i = 1; i <= 2; ++i) {
@@ -126,7 +137,6 @@ void MainView::buildWidgets()
         auto *box = new QPlainTextEdit(surface_);
         box->setVerticalScrollBarPolicy(i == 7 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->viewport()->installEventFilter(this);
         connect(box, &QPlainTextEdit::textChanged, this, [this, i, box] {
             if (!refreshing_)
                 model_.Text_otg[i].text = fromWidgetText(box->toPlainText());
@@ -432,7 +442,8 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
             : mouse->button() == Qt::RightButton            ? 2
             : mouse->button() == Qt::MiddleButton           ? 4
                                                             : 0;
-        if (watched == surface_) {
+        // A press on the window's own surface, not one passed on by a control on it.
+        if (watched == surface_ && !surface_->childAt(mouse->position().toPoint())) {
             dispatch([this, button] { logic_.Form_MouseDown(button); });
             return false;
         }
@@ -445,7 +456,9 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress && model_.keyPreview && isActiveWindow()) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Control && watched == QApplication::focusWidget())
+        // Once per key press: at the control that has the focus, or at the window when none has.
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (key->key() == Qt::Key_Control && watched == target)
             dispatch([this] { logic_.Form_KeyDown(17); });
     }
     return QMainWindow::eventFilter(watched, event);

@@ -3,12 +3,14 @@
 // the one handler of the logic; after the handler returns, the view shows the model again.
 
 #include "app/qt_services.h"
+#include "app/widget_selection.h"
 #include "run/test_nach.h"
 
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QAction;
@@ -31,6 +33,7 @@ class MainView : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainView(TestNach &logic, QWidget *parent = nullptr);
+    ~MainView() override;
 
     // Runs one event handler of the logic and shows the model afterwards. A handler that ends
     // the program closes the open files and leaves the event loop with its status. Timer ticks
@@ -99,6 +102,8 @@ private:
     std::array<QAction *, 8> helpActions_{};
     QMenu *authorsMenu_ = nullptr;
     QAction *authorAction_ = nullptr;
+
+    std::unique_ptr<WidgetSelection> selection_;
 
     QTimer timer1_;
     QTimer timer2_;

@@ -122,6 +122,20 @@ public:
     virtual void clear() = 0;
 };
 
+// The text selection of the window's controls, which only the widgets know.
+class Selection {
+public:
+    virtual ~Selection() = default;
+    // Selection length of the control that has the focus; -1 when no control has the focus or
+    // the one that has it holds no text selection (a button, a list, a scroll bar).
+    virtual int activeSelectionLength() const = 0;
+    // Sets the selection length of the control that has the focus, keeping its start; does
+    // nothing when that control holds no text selection.
+    virtual void setActiveSelectionLength(int length) = 0;
+    // Selection length of the text box Text_otg(index).
+    virtual int textBoxSelectionLength(int index) const = 0;
+};
+
 struct Services {
     Drive *drive = nullptr;
     Files *files = nullptr;
@@ -129,6 +143,7 @@ struct Services {
     Clock *clock = nullptr;
     Random *random = nullptr;
     Clipboard *clipboard = nullptr;
+    Selection *selection = nullptr; // set by the view once its widgets exist
 };
 
 // Thrown by the routines that end the program; caught where the view dispatches events and in

@@ -7,10 +7,6 @@ namespace veriton {
 
 namespace {
 
-// Element of BarGeometry set by an evaluation that has drawn the answers-bar step of the
-// current position itself, so that the next move does not draw it again.
-constexpr int ScoreStepDrawn = 9;
-
 const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
@@ -103,9 +99,9 @@ void TestNach::NextQuestion()
 
     // Answers bar: a step is due unless the evaluation has drawn it already.
     const bool barStepDue =
-        BarGeometry[ScoreStepDrawn] < 1 && setting(16) > 0 && MaxPosition > 1;
+        ScoreStepDrawn < 1 && setting(16) > 0 && MaxPosition > 1;
     if (!barStepDue)
-        BarGeometry[ScoreStepDrawn] = 0;
+        ScoreStepDrawn = 0;
 
     form.cmdTest[5].enabled = true;
 }

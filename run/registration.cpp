@@ -39,6 +39,9 @@ void TestNach::StartTest()
         name.text = QStringLiteral("Анонимен");
     }
 
+    // A registration that cannot keep its results file changes nothing: the window goes back
+    // to this state and the learner may press "Въведи" again.
+    const FormModel beforeRegistration = form;
     const QString keptName = name.text;
     name.text = QStringLiteral("Генерирам последователността на въпросите");
 
@@ -90,7 +93,10 @@ void TestNach::StartTest()
     form.cmdTest[5].visible = setting(20) >= 1;
     name.text = keptName;
 
-    WriteResultsHeader();
+    if (!WriteResultsHeader()) {
+        form = beforeRegistration;
+        return;
+    }
     NextQuestion();
 }
 

@@ -43,16 +43,15 @@ int repetitionInterval(int record39)
 
 void TestNach::CheckRepetitionInterval()
 {
+    ResultsFilePath = resultsFileName();
     const int record39 = setting(39);
-    if (record39 != 0) {
-        const int interval = repetitionInterval(record39);
-        const QString local = localPath(resultsFileName());
-        if (ReportFileStatus(resultsFileName()) == 0) {
-            const auto modified = svc.files->modificationTime(local);
-            const qint64 age = modified ? modified->secsTo(svc.clock->now()) : 0;
-            if (age < interval)
-                ShowFatalMessage(20);
-        }
+    if (record39 != 0 && ReportFileStatus(ResultsFilePath) == 0) {
+        const auto modified = svc.files->modificationTime(localPath(ResultsFilePath));
+        // Whole seconds between the two moments, each taken to its whole second.
+        const qint64 age =
+            modified ? svc.clock->now().toSecsSinceEpoch() - modified->toSecsSinceEpoch() : 0;
+        if (age < repetitionInterval(record39))
+            ShowFatalMessage(20);
     }
     PrepareResultsFile();
 }

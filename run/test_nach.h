@@ -109,6 +109,8 @@ public:
     // ---- Score (score.cpp) ----------------------------------------------------------------
     void ComputeScore(int quiet);
     void ShowMark();
+    // The percentage box's text for Percent: " 70%".
+    QString percentText() const;
     void SetDefaultGrade();
 
     // ---- Help menu (help_menu.cpp) --------------------------------------------------------
@@ -117,14 +119,18 @@ public:
     void ShowOtherHelp(int page);
     void UpdateQuestionHelp();
 
-    // ---- Results file and the end of the run (results_file.cpp) ---------------------------
+    // ---- Results file and the end of the run (results_file_name.cpp, results_report.cpp) --
     void PrepareResultsFile();
     // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
     QString resultsFileName() const;
     void CheckRepetitionInterval();
     static QString StripCommas(const QString &text);
-    void WriteResultsHeader();
-    void WriteResultsReport();
+    // True when the header line is written or no results file is kept. False when it could
+    // not be written: the learner has been told, and the call may be repeated.
+    bool WriteResultsHeader();
+    // True when the report is written or none is due. False when it could not be written and
+    // the learner gave up trying again; the file then keeps what it held before.
+    bool WriteResultsReport();
     [[noreturn]] void EndTest();
     void ConfirmExit();
 
@@ -190,6 +196,7 @@ public:
 
     // Progress bars (filled by the layout capture once it exists).
     std::array<float, 31> BarGeometry{};
+    float &ScoreStepDrawn = BarGeometry[9]; // an evaluation has drawn the current answers-bar step
 
     // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 
 #include <QTemporaryDir>
+#include <array>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -66,6 +67,21 @@ public:
     int clears = 0;
 };
 
+// Selections set by the test: the focused control's (-1 for one without a text selection)
+// and each text box's.
+class FakeSelection : public Selection {
+public:
+    int activeSelectionLength() const override { return active; }
+    void setActiveSelectionLength(int length) override
+    {
+        if (active >= 0)
+            active = length;
+    }
+    int textBoxSelectionLength(int index) const override { return boxes[size_t(index)]; }
+    int active = 0;
+    std::array<int, 8> boxes{};
+};
+
 // All fakes together, with the services struct that points at them.
 struct FakePlatform {
     explicit FakePlatform(int driveType = DriveFixed) : drive(driveType) {}
@@ -75,7 +91,11 @@ struct FakePlatform {
     FixedClock clock;
     SequenceRandom random;
     FakeClipboard clipboard;
-    Services services() { return {&drive, &files, &dialogs, &clock, &random, &clipboard}; }
+    FakeSelection selection;
+    Services services()
+    {
+        return {&drive, &files, &dialogs, &clock, &random, &clipboard, &selection};
+    }
 };
 
 } // namespace veriton::test

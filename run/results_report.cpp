@@ -1,0 +1,175 @@
+// The results file that the teacher keeps: its header line at registration, the report that
+// replaces it at the end of the run, and the end of the run itself.
+
+#include "content/messages.h"
+#include "platform/cp1251.h"
+#include "run/number_text.h"
+#include "run/test_nach.h"
+
+namespace veriton {
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+// Commas for settings record 37 = 1 or 2; a TAB for 3 and 4 and for every higher value,
+// whose files are named ".TXT" like those of 3 and 4.
+QString fieldSeparator(int kind)
+{
+    return (kind == 1 || kind == 2) ? QStringLiteral(",") : QStringLiteral("\t");
+}
+
+QString headerLine(const TestNach &run, const QString &sep)
+{
+    const QDateTime now = run.svc.clock->now();
+    const QStringList fields = {
+        QStringLiteral("Име на теста"),
+        QStringLiteral("клас"),
+        QStringLiteral("№ в клас"),
+        QStringLiteral("Име презиме фамилия"),
+        QString(),
+        QStringLiteral(" Дата "),
+        now.date().toString(QStringLiteral("MM-dd-yyyy")),
+        QStringLiteral(" Час "),
+        now.time().toString(QStringLiteral("HH:mm:ss")),
+        QStringLiteral(" Вид пермутация "),
+        run.AnswerOrder,
+        QStringLiteral(" Допълнителни "),
+    };
+    return fields.join(sep);
+}
+
+QString summaryLine(const TestNach &run, const QString &sep)
+{
+    const QStringList fields = {
+        QStringLiteral("% успеваемост: "),
+        run.percentText(),
+        QStringLiteral("Словесна оценка "),
+        run.form.Text_Dru[3].text,
+        QStringLiteral(" Въпрос "),
+        QStringLiteral(" Отговор "),
+        QStringLiteral(" Валидност "),
+        QStringLiteral("Тежест "),
+        QStringLiteral(" Секунди "),
+        QStringLiteral("Опити"),
+        QStringLiteral(" указания"),
+    };
+    return fields.join(sep);
+}
+
+QString questionLine(const TestNach &run, int w, const QString &sep)
+{
+    const int n = run.AnswerCount;
+    const QString marks =
+        run.PermuteAnswerKey(run.AnswerOrder, run.UserMarks[w], QStringLiteral("2")).left(n);
+    const QString answer = marks.leftJustified(6, QLatin1Char(' '));
+    const QString key = run.content.row(KeyList(), w).left(n).leftJustified(6, QLatin1Char(' '));
+    int validity = answer == key ? 1 : -1;
+    if (marks == QString(n, QLatin1Char('0')))
+        validity = 0;
+    const QStringList fields = {
+        run.TestName,
+        run.form.klas[1].items.value(0),
+        run.form.klas[0].items.value(0),
+        run.form.Text_Dru[0].text,
+        numberText(w),
+        answer,
+        numberText(validity) + QStringLiteral("_") + key,
+        numberText(run.content.number(WeightList(), w)),
+        numberText(run.QuestionSeconds[w]),
+        numberText(run.AttemptCounts[w]),
+        QStringLiteral("_") + run.HelpUsage[w],
+    };
+    return fields.join(sep);
+}
+
+} // namespace
+
+QString TestNach::StripCommas(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1Char(','), QLatin1Char(' '));
+    return result;
+}
+
+bool TestNach::WriteResultsHeader()
+{
+    if (setting(37) < 1)
+        return true;
+    PrepareResultsFile();
+    const QString sep = fieldSeparator(setting(37));
+
+    form.Text_Dru[0].text = StripCommas(form.Text_Dru[0].text);
+    for (Control &entry : form.klas) {
+        if (!entry.items.isEmpty())
+            entry.items[0] = StripCommas(entry.items[0]);
+    }
+
+    QString reason;
+    const QByteArray bytes = toCp1251(headerLine(*this, sep) + LineEnd);
+    if (svc.files->replace(localPath(ResultsFilePath), bytes, &reason))
+        return true;
+
+    MessageRequest box;
+    box.text = QStringLiteral("Файлът с резултатите ") + ResultsFilePath + QStringLiteral(" в папката ")
+        + localPath(QStringLiteral("\\TEST\\")) + QStringLiteral(" не може да бъде записан (")
+        + reason
+        + QStringLiteral(").\r\nТестът не може да започне, докато резултатите не могат да се запазят.\r\n"
+                         "Моля, обърнете се към учителя и след това натиснете отново \"Въведи\".");
+    box.flags = MbIconStop;
+    box.title = MessageTitle;
+    svc.dialogs->messageBox(box);
+    return false;
+}
+
+bool TestNach::WriteResultsReport()
+{
+    if (setting(37) < 1 || QuestionIndex == 0)
+        return true;
+    // Only the name is built here: the header stays on disk until the whole report replaces it.
+    ResultsFilePath = resultsFileName();
+    const QString sep = fieldSeparator(setting(37));
+
+    ComputeScore(1);
+    form.Text_Dru[2].text = percentText();
+    ShowMark();
+
+    QString text = summaryLine(*this, sep) + LineEnd;
+    for (QuestionIndex = 1; QuestionIndex <= QuestionCount; ++QuestionIndex) {
+        const int w = QuestionIndex;
+        // The save bar steps here, once per question line, when the bars exist.
+        text += questionLine(*this, w, sep) + LineEnd;
+        SetArgumentMode(w);
+        if (ArgumentMode != 0)
+            text += content.row(AnswerList(w), 7) + LineEnd;
+    }
+    QuestionIndex = QuestionCount;
+    const QByteArray bytes = toCp1251(text);
+
+    const QString local = localPath(ResultsFilePath);
+    for (;;) {
+        QString reason;
+        if (svc.files->replace(local, bytes, &reason))
+            return true;
+        MessageRequest box;
+        box.text = QStringLiteral("Резултатите от теста не могат да бъдат записани във файла ")
+            + ResultsFilePath + QStringLiteral(" в папката ") + localPath(QStringLiteral("\\TEST\\"))
+            + QStringLiteral(" (") + reason
+            + QStringLiteral(").\r\nОсвободете място или повикайте учителя, без да затваряте теста.\r\n"
+                             "Да опитам ли отново?");
+        box.flags = MbYesNo | MbIconStop;
+        box.title = MessageTitle;
+        if (svc.dialogs->messageBox(box) != AnswerYes)
+            return false;
+    }
+}
+
+void TestNach::EndTest()
+{
+    bool written = true;
+    if (setting(37) > 0)
+        written = WriteResultsReport();
+    throw ProgramEnd{written ? 0 : 1};
+}
+
+} // namespace veriton

@@ -1,0 +1,167 @@
+// Copy blocking, the Help menu on a right press and the exit menu on the real widgets.
+
+#include "app/main_view.h"
+#include "app/qt_services.h"
+#include "support/results_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+// A registered run with copy blocking on and a results file, shown in the real window with
+// the real message boxes, pop-up menu and clipboard.
+struct Window {
+    Window()
+        : run({{13, 0}, {33, 1}, {37, 1}}), dialogs([this] {
+              if (view)
+                  view->refresh();
+          })
+    {
+        run.start();
+        run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                            QStringLiteral("1234"));
+        run.t.WriteResultsHeader();
+        run.t.svc.dialogs = &dialogs;
+        run.t.svc.clipboard = &clipboard;
+        view = std::make_unique<MainView>(run.t);
+        dialogs.setHelpMenu(view->helpMenu());
+        view->resize(1000, 750);
+        view->show();
+        view->activateWindow();
+    }
+    QuizRun run;
+    QtDialogs dialogs;
+    QtClipboard clipboard;
+    std::unique_ptr<MainView> view;
+};
+
+// A point of the window's surface that no control covers.
+QPoint freeSpot(QWidget *surface)
+{
+    for (int y = 5; y < surface->height(); y += 7)
+        for (int x = 5; x < surface->width(); x += 7)
+            if (!surface->childAt(QPoint(x, y)))
+                return {x, y};
+    return {};
+}
+
+} // namespace
+
+class GuiCopyExitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ctrlSelectsOneCharacter();
+    void rightPressOnTextBoxEmptiesClipboard();
+    void rightPressOnWindowPopsUpHelp();
+    void exitWithYesLeavesReport();
+    void closeRequestAsksFirst();
+};
+
+void GuiCopyExitTest::ctrlSelectsOneCharacter()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+    w.run.t.form.Text_otg[7].text = QStringLiteral("Кварц и фелдшпат");
+    w.run.t.form.Text_otg[7].locked = false;
+    w.view->refresh();
+    QPlainTextEdit *box = w.view->textOtg(7);
+    box->setFocus();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(2);
+    box->setTextCursor(cursor);
+    QApplication::clipboard()->setText(QStringLiteral("преписано"));
+
+    QTest::keyPress(box, Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("а"));
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+
+    // A long selection shrinks to its first character.
+    cursor.setPosition(0);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    QTest::keyPress(box, Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("К"));
+}
+
+void GuiCopyExitTest::rightPressOnTextBoxEmptiesClipboard()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+    QApplication::clipboard()->setText(QStringLiteral("преписано"));
+    QPlainTextEdit *box = w.view->textOtg(0);
+    QTest::mousePress(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+}
+
+void GuiCopyExitTest::rightPressOnWindowPopsUpHelp()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+    QApplication::clipboard()->setText(QStringLiteral("преписано"));
+    QWidget *surface = w.view->centralWidget();
+    const QPoint spot = freeSpot(surface);
+    QVERIFY(!spot.isNull());
+    bool menuShown = false;
+    QTimer::singleShot(50, [&] {
+        menuShown = QApplication::activePopupWidget() == w.view->helpMenu();
+        w.view->helpMenu()->close();
+    });
+    QTest::mousePress(surface, Qt::RightButton, {}, spot);
+    QVERIFY(menuShown);
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+    QTest::mouseRelease(surface, Qt::RightButton, {}, spot);
+}
+
+void GuiCopyExitTest::exitWithYesLeavesReport()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+    w.run.answer(1, QStringLiteral("1010"));
+    QString question;
+    QTimer::singleShot(50, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    w.view->exitAction()->trigger();
+    QCOMPARE(question, QStringLiteral("Желаете ли изход от теста?"));
+    QCOMPARE(w.view->endStatus(), 0);
+    const QStringList lines = cp1251Lines(w.run.resultsBytes());
+    QCOMPARE(lines.size(), 1 + 17 + 5);
+    QCOMPARE(lines.value(1), QStringLiteral("MERIDAX, 9а, 1,Ана, 1,1010  , 1_1010  , 3, 0, 0,_00000"));
+    QVERIFY(!QFile::exists(w.run.platform.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
+}
+
+// Closing the window from the desktop asks first; declined, the window stays and the run goes on.
+void GuiCopyExitTest::closeRequestAsksFirst()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+    w.run.t.svc.dialogs = &w.run.platform.dialogs;
+    w.run.platform.dialogs.answers = {AnswerNo};
+    const QByteArray header = w.run.resultsBytes();
+    QVERIFY(!w.view->close());
+    QCOMPARE(w.run.platform.dialogs.codes(), std::vector<int>{2});
+    QVERIFY(w.view->isVisible());
+    QCOMPARE(w.view->endStatus(), -1);
+    QCOMPARE(w.run.resultsBytes(), header);
+}
+
+QTEST_MAIN(GuiCopyExitTest)
+#include "gui_copy_exit.moc"

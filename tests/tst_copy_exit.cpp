@@ -1,0 +1,259 @@
+// Copy blocking, the Help menu on a right press, and the confirmed exit from the menu bar or
+// from the desktop's close request.
+
+#include "support/results_fixture.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+int endStatus(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const ProgramEnd &end) {
+        return end.status;
+    }
+    return -1;
+}
+
+// A run registered with a results file, standing at question 1 (which asks for a written
+// justification in this quiz).
+std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{33, 1}, {37, 1}})
+{
+    auto run = std::make_unique<QuizRun>(settings);
+    run->start();
+    run->registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                         QStringLiteral("1234"));
+    if (!run->t.WriteResultsHeader())
+        return nullptr;
+    return run;
+}
+
+QString markerPath(QuizRun &run)
+{
+    return run.platform.drive.testFile(QStringLiteral("MERIDAX.0AS"));
+}
+
+} // namespace
+
+class CopyExitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ctrlKey_data();
+    void ctrlKey();
+    void heldCtrlRepeats();
+    void textBoxPress_data();
+    void textBoxPress();
+    void windowPress_data();
+    void windowPress();
+
+    void exitDeclinedChangesNothing();
+    void exitBeforeRegistration();
+    void exitKeepsJustification_data();
+    void exitKeepsJustification();
+    void closeRequestAsksFirst_data();
+    void closeRequestAsksFirst();
+};
+
+void CopyExitTest::ctrlKey_data()
+{
+    QTest::addColumn<int>("record13");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("before"); // selection length of the focused control
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("clears");
+    QTest::newRow("caret only: one character selected") << 0 << 17 << 0 << 1 << 1;
+    QTest::newRow("long selection shortened") << 0 << 17 << 12 << 1 << 1;
+    QTest::newRow("record 13 negative blocks too") << -1 << 17 << 3 << 1 << 1;
+    QTest::newRow("focused control without text") << 0 << 17 << -1 << -1 << 1;
+    QTest::newRow("another key") << 0 << 67 << 12 << 12 << 0;
+    QTest::newRow("copying allowed") << 1 << 17 << 12 << 12 << 0;
+}
+
+void CopyExitTest::ctrlKey()
+{
+    QFETCH(int, record13);
+    QFETCH(int, keyCode);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, clears);
+    QuizRun run({{13, record13}});
+    run.start();
+    run.platform.selection.active = before;
+    run.t.Form_KeyDown(keyCode);
+    QCOMPARE(run.platform.selection.active, after);
+    QCOMPARE(run.platform.clipboard.clears, clears);
+}
+
+void CopyExitTest::heldCtrlRepeats()
+{
+    QuizRun run({});
+    run.start();
+    for (int i = 0; i < 3; ++i) {
+        run.platform.selection.active = 4;
+        run.t.Form_KeyDown(17);
+        QCOMPARE(run.platform.selection.active, 1);
+    }
+    QCOMPARE(run.platform.clipboard.clears, 3);
+}
+
+void CopyExitTest::textBoxPress_data()
+{
+    QTest::addColumn<int>("record13");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("selected"); // in the pressed box, which has the focus
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("clears");
+    QTest::newRow("left, nothing selected") << 0 << 1 << 0 << 0 << 0;
+    QTest::newRow("left, one character") << 0 << 1 << 1 << 1 << 0;
+    QTest::newRow("left, two characters") << 0 << 1 << 2 << 1 << 0;
+    QTest::newRow("right, nothing selected") << 0 << 2 << 0 << 0 << 1;
+    QTest::newRow("right, long selection") << 0 << 2 << 9 << 1 << 1;
+    QTest::newRow("middle") << 0 << 4 << 9 << 9 << 0;
+    QTest::newRow("copying allowed, right") << 1 << 2 << 9 << 9 << 0;
+}
+
+void CopyExitTest::textBoxPress()
+{
+    QFETCH(int, record13);
+    QFETCH(int, button);
+    QFETCH(int, selected);
+    QFETCH(int, after);
+    QFETCH(int, clears);
+    QuizRun run({{13, record13}});
+    run.start();
+    run.platform.selection.active = selected;
+    run.platform.selection.boxes[3] = selected;
+    run.t.Text_otg_MouseDown(3, button);
+    QCOMPARE(run.platform.selection.active, after);
+    QCOMPARE(run.platform.clipboard.clears, clears);
+}
+
+void CopyExitTest::windowPress_data()
+{
+    QTest::addColumn<int>("record13");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("popups");
+    QTest::newRow("right, blocking") << 0 << 2 << 1;
+    QTest::newRow("right, copying allowed") << 1 << 2 << 1;
+    QTest::newRow("left") << 0 << 1 << 0;
+    QTest::newRow("middle") << 0 << 4 << 0;
+}
+
+// Before registration too: the menu pops up, and the clipboard is emptied once it has closed.
+void CopyExitTest::windowPress()
+{
+    QFETCH(int, record13);
+    QFETCH(int, button);
+    QFETCH(int, popups);
+    QuizRun run({{13, record13}});
+    run.start();
+    int clearsWhileOpen = -1;
+    run.platform.dialogs.onPopup = [&] { clearsWhileOpen = run.platform.clipboard.clears; };
+    run.t.Form_MouseDown(button);
+    QCOMPARE(run.platform.dialogs.popups, popups);
+    QCOMPARE(run.platform.clipboard.clears, popups);
+    if (popups)
+        QCOMPARE(clearsWhileOpen, 0);
+}
+
+void CopyExitTest::exitDeclinedChangesNothing()
+{
+    auto run = registeredRun();
+    QVERIFY(run);
+    const QByteArray header = run->resultsBytes();
+    run->answer(1, QStringLiteral("1010"));
+    run->t.Percent = 7;
+    run->platform.dialogs.answers = {AnswerNo};
+    QCOMPARE(endStatus([&] { run->t.mnuKrajtest_Click(); }), -1);
+    QCOMPARE(run->platform.dialogs.codes(), std::vector<int>{2});
+    QCOMPARE(run->resultsBytes(), header);
+    QVERIFY(run->t.MarkerFile);
+    QVERIFY(QFile::exists(markerPath(*run)));
+    QCOMPARE(run->t.QuestionIndex, int16_t(1));
+    QCOMPARE(run->t.Percent, int16_t(7));
+    QCOMPARE(run->t.UserMarks[1], QStringLiteral("101000"));
+}
+
+void CopyExitTest::exitBeforeRegistration()
+{
+    QuizRun run({{33, 1}, {37, 1}});
+    run.start();
+    QVERIFY(QFile::exists(markerPath(run)));
+    run.platform.dialogs.answers = {AnswerYes};
+    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
+    QCOMPARE(run.platform.dialogs.codes(), std::vector<int>{2});
+    QVERIFY(!run.t.MarkerFile);
+    QVERIFY(!QFile::exists(markerPath(run)));
+    QVERIFY(!QFile::exists(run.resultsPath()));
+    QCOMPARE(run.t.content.row(AnswerList(0), 7), QString());
+}
+
+void CopyExitTest::exitKeepsJustification_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("row7"); // afterwards
+    QTest::newRow("declined") << false << int(AnswerNo) << "Защото е твърд.";
+    QTest::newRow("confirmed") << false << int(AnswerYes) << "Защото е твърд.";
+    QTest::newRow("help box locked") << true << int(AnswerYes) << "?";
+}
+
+// The text typed into the help box is saved before message 2 asks, so the report has it.
+void CopyExitTest::exitKeepsJustification()
+{
+    QFETCH(bool, locked);
+    QFETCH(int, answer);
+    QFETCH(QString, row7);
+    auto run = registeredRun();
+    QVERIFY(run);
+    QCOMPARE(run->t.ArgumentMode, uint8_t(1));
+    run->t.form.Text_otg[7].text = QStringLiteral("Защото е твърд.");
+    run->t.form.Text_otg[7].locked = locked;
+    QString rowWhenAsked;
+    run->platform.dialogs.onBox = [&](const MessageRequest &box) {
+        if (box.code == 2)
+            rowWhenAsked = run->t.content.row(AnswerList(1), 7);
+    };
+    run->platform.dialogs.answers = {answer};
+    const int status = endStatus([&] { run->t.mnuKrajtest_Click(); });
+    QCOMPARE(status, answer == AnswerYes ? 0 : -1);
+    QCOMPARE(rowWhenAsked, row7);
+    QCOMPARE(run->t.content.row(AnswerList(1), 7), row7);
+    const QStringList lines = cp1251Lines(run->resultsBytes());
+    if (answer == AnswerYes)
+        QCOMPARE(lines.value(2), row7);
+    else
+        QCOMPARE(lines.size(), 1);
+}
+
+void CopyExitTest::closeRequestAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("stay") << int(AnswerNo) << -1 << 1;
+    QTest::newRow("leave") << int(AnswerYes) << 0 << 1 + 17 + 5;
+}
+
+void CopyExitTest::closeRequestAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(int, status);
+    QFETCH(int, lines);
+    auto run = registeredRun();
+    QVERIFY(run);
+    run->platform.dialogs.answers = {answer};
+    QCOMPARE(endStatus([&] { run->t.Form_QueryUnload(); }), status);
+    QCOMPARE(run->platform.dialogs.codes(), std::vector<int>{2});
+    QCOMPARE(cp1251Lines(run->resultsBytes()).size(), lines);
+}
+
+QTEST_GUILESS_MAIN(CopyExitTest)
+#include "tst_copy_exit.moc"
