@@ -1,6 +1,9 @@
 // Registration of the learner, the buttons it sets up and the state of a new run.
 
+#include "support/failing_files.h"
 #include "support/run_fixture.h"
+
+#include <QFile>
 
 #include <QtTest>
 
@@ -13,6 +16,7 @@ private slots:
     void registrationCheck_data();
     void registrationCheck();
     void secondPressAfterRefusal();
+    void headerThatCannotBeWrittenChangesNothing();
     void enteredNumberAndClassBecomeRowZero();
     void buttonsBySettings_data();
     void buttonsBySettings();
@@ -79,6 +83,38 @@ void RegistrationTest::secondPressAfterRefusal()
     f.registerLearner(QStringLiteral("Мария"), QStringLiteral(" 3"), QStringLiteral("11б"));
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{4});
     QCOMPARE(f.t().Position, int16_t(1));
+}
+
+void RegistrationTest::headerThatCannotBeWrittenChangesNothing()
+{
+    RunFixture f(fixtureContent(), settingsFrom(QStringLiteral("3=1 4=1 12=1 20=1 33=2 37=1")));
+    FailingFiles failing;
+    failing.readOnly = true;
+    f.t().svc.files = &failing;
+    f.registerLearner(QStringLiteral("Мария, Иванова"));
+
+    // The learner is told, and the window waits for registration as before.
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{-1});
+    QVERIFY(f.fake.dialogs.boxes[0].text.contains(QStringLiteral("\\TEST\\FIXTEST02.CSV")));
+    QCOMPARE(f.t().QuestionIndex, int16_t(0));
+    const FormModel &form = f.form();
+    QVERIFY(!form.Timer1.enabled);
+    QCOMPARE(form.cmdTest[0].text, QStringLiteral("Въведи"));
+    QVERIFY(form.cmdTest[0].enabled && form.cmdTest[0].visible);
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(!form.cmdTest[i].enabled);
+    QVERIFY(!form.cmdTest[5].visible);
+    QVERIFY(form.Text_Dru[0].enabled && form.klas[0].enabled && form.klas[1].enabled);
+    QCOMPARE(form.Text_Dru[0].text, QStringLiteral("Мария, Иванова"));
+    QVERIFY(form.Text_Dru[4].visible);
+    QVERIFY(!form.Otgowor_E[1].enabled && !form.Otgowor_M[1].enabled);
+
+    // Once the folder takes the file, a second press starts the run.
+    failing.readOnly = false;
+    f.t().cmdTest_Click(0);
+    QCOMPARE(f.t().Position, int16_t(1));
+    QVERIFY(QFile::exists(f.fake.drive.testFile(QStringLiteral("FIXTEST02.CSV"))));
+    QCOMPARE(f.form().Text_Dru[0].text, QStringLiteral("Мария  Иванова"));
 }
 
 void RegistrationTest::enteredNumberAndClassBecomeRowZero()
