@@ -211,17 +211,18 @@ void turquoiseNugget(QPainter &p, const QRectF &r, const QColor &colour = Turquo
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
+    // A rounded lump: a smooth curve through points at slightly varying distances.
     const QPointF c = r.center();
-    for (int i = 0; i <= 14; ++i) {
-        const double a = i * 2 * M_PI / 14;
-        const double k = 0.82 + 0.18 * std::sin(i * 2.3);
-        const QPointF pt(c.x() + r.width() / 2 * k * std::cos(a), c.y() + r.height() / 2 * k * std::sin(a));
-        if (i == 0)
-            shape.moveTo(pt);
-        else
-            shape.lineTo(pt);
+    std::vector<QPointF> rim;
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 2 * M_PI / 12;
+        const double k = 0.88 + 0.1 * std::sin(i * 2.3);
+        rim.emplace_back(c.x() + r.width() / 2 * k * std::cos(a), c.y() + r.height() / 2 * k * std::sin(a));
     }
+    QPainterPath shape;
+    shape.moveTo((rim[11] + rim[0]) / 2);
+    for (int i = 0; i < 12; ++i)
+        shape.quadTo(rim[i], (rim[i] + rim[(i + 1) % 12]) / 2);
     QRadialGradient g(c - QPointF(r.width() * 0.15, r.height() * 0.2), r.width() * 0.7);
     g.setColorAt(0, colour.lighter(140));
     g.setColorAt(1, colour.darker(130));
@@ -618,14 +619,15 @@ std::vector<Picture> pictures()
         const double ch = caption(p, s, QStringLiteral("Пирит FeS2 и злато: форми и черта"));
         const QRectF a = area(s, ch);
         drawCrystal(p, pyriteCube(0.8), QPointF(a.width() * 0.14, a.height() * 0.32), 36, {35, 25, 0});
-        drawCrystal(p, solid(pyritohedron(0.75), PyriteGold), QPointF(a.width() * 0.42, a.height() * 0.32), 36, {25, 20, 0});
+        drawCrystal(p, solid(pyritohedron(0.7), PyriteGold), QPointF(a.width() * 0.42, a.height() * 0.32), 36, {18, 16, 0});
         drawCrystal(p, solid(octahedron(1.1), PyriteGold), QPointF(a.width() * 0.7, a.height() * 0.32), 36, {30, 15, 0});
         text(p, QPointF(a.width() * 0.14, a.height() * 0.62), QStringLiteral("куб"), 11);
         text(p, QPointF(a.width() * 0.42, a.height() * 0.62), QStringLiteral("пентагондодекаедър"), 11);
         text(p, QPointF(a.width() * 0.7, a.height() * 0.62), QStringLiteral("октаедър"), 11);
         streakPlate(p, QRectF(a.width() * 0.06, a.height() * 0.72, 90, 26), QColor(40, 50, 30), QStringLiteral("пирит: зеленикавочерна"));
         streakPlate(p, QRectF(a.width() * 0.5, a.height() * 0.72, 90, 26), QColor(220, 180, 40), QStringLiteral("злато: златистожълта"));
-        text(p, QPointF(a.width() * 0.93, a.height() * 0.32), QStringLiteral("6 - 6,5"), 12, QColor(30, 30, 30), true);
+        text(p, QPointF(a.width() * 0.9, a.height() * 0.26), QStringLiteral("твърдост"), 11, QColor(30, 30, 30), true);
+        text(p, QPointF(a.width() * 0.9, a.height() * 0.36), QStringLiteral("6 - 6,5"), 11, QColor(30, 30, 30), true);
     }});
 
     list.push_back({'O', 8, 260, 220, [](QPainter &p, const QSize &s) {
