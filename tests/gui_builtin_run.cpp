@@ -1,0 +1,80 @@
+// A learner takes the built-in test from registration to the confirmed exit in the real window,
+// with the sample classroom settings, and the results file is there at the end.
+
+#include "app/main_view.h"
+#include "content/test_content.h"
+#include "platform/cp1251.h"
+#include "support/fakes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+class BuiltInRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeTestToTheResultsFile()
+    {
+        FakePlatform platform;
+        QVERIFY(QFile::copy(QStringLiteral(VERITON_SOURCE_DIR "/sample/MERIDAX.CFG"),
+                            platform.drive.testFile(QStringLiteral("MERIDAX.CFG"))));
+        platform.random.values = {0.0f, 0.5f, 0.01f, 0.03f, 0.0f, 0.02f}; // answer order 2413
+        TestNach logic(platform.services(), TestContent::builtIn());
+        logic.Form_Load();
+        MainView view(logic);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QTest::keyClicks(view.textDru(0), QStringLiteral("Ivan Petrov"));
+        view.klas(0)->setCurrentIndex(6);
+        view.klas(1)->setCurrentIndex(7);
+        QTest::mouseClick(view.button(0), Qt::LeftButton);
+        QCOMPARE(logic.Position, int16_t(1));
+
+        for (int p = 1; p <= 17; ++p) {
+            QCOMPARE(logic.Position, int16_t(p));
+            QVERIFY(view.textOtg(0)->toPlainText().startsWith(QStringLiteral(" %1. ").arg(p)));
+            // Mark the first answer in whichever kind of box the question uses.
+            QAbstractButton *box = logic.SingleAnswerMode == 1
+                ? static_cast<QAbstractButton *>(view.option(1))
+                : static_cast<QAbstractButton *>(view.check(1));
+            QVERIFY(box->isVisible() && box->isEnabled());
+            QTest::mouseClick(box, Qt::LeftButton);
+            QVERIFY(box->isChecked());
+            QTest::mouseClick(view.button(2), Qt::LeftButton); // "Обясни"
+            QVERIFY(view.textOtg(7)->toPlainText().size() > 20);
+            QTest::mouseClick(view.button(4), Qt::LeftButton); // next
+        }
+        QCOMPARE(platform.dialogs.codes().back(), 23); // the last question
+        QCOMPARE(logic.MaxPosition, int16_t(17));
+
+        platform.dialogs.answers.push_back(AnswerYes);
+        view.exitAction()->trigger();
+        QCOMPARE(view.endStatus(), 0);
+
+        QFile results(platform.drive.testFile(QStringLiteral("MERIDAX01.CSV")));
+        QVERIFY(results.open(QIODevice::ReadOnly));
+        const QStringList lines = fromCp1251(results.readAll()).split(QStringLiteral("\r\n"));
+        QVERIFY(lines[0].startsWith(QStringLiteral("% успеваемост: ,")));
+        int questionLines = 0;
+        for (const QString &line : lines)
+            if (line.startsWith(QStringLiteral("MERIDAX,")))
+                ++questionLines;
+        QCOMPARE(questionLines, 17);
+        QVERIFY(lines[1].startsWith(QStringLiteral("MERIDAX,10б, 7,Ivan Petrov, 1,")));
+        // The confirmed exit removed the retake marker.
+        QVERIFY(!QFile::exists(platform.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
+    }
+};
+
+QTEST_MAIN(BuiltInRunTest)
+#include "gui_builtin_run.moc"
