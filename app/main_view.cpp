@@ -25,7 +25,20 @@ QColor toColor(int value)
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
 }
 
-QString cssColor(int value) { return toColor(value).name(); }
+// Gives a widget the model's colours through its palette (cheaper than style sheets).
+void setColours(QWidget *widget, QPalette::ColorRole backRole, int back, QPalette::ColorRole foreRole,
+                int fore)
+{
+    QPalette palette = widget->palette();
+    if (back != DefaultColor)
+        palette.setColor(backRole, toColor(back));
+    if (fore != DefaultColor) {
+        palette.setColor(QPalette::Active, foreRole, toColor(fore));
+        palette.setColor(QPalette::Inactive, foreRole, toColor(fore));
+    }
+    if (palette != widget->palette())
+        widget->setPalette(palette);
+}
 
 // Text boxes hold CR LF line ends; the widgets use LF.
 QString toWidgetText(const QString &text)
@@ -294,14 +307,7 @@ void MainView::showTextBox(QPlainTextEdit *box, const Control &control)
     font.setUnderline(control.underline);
     if (box->font() != font)
         box->setFont(font);
-    QString style;
-    if (control.backColor != DefaultColor)
-        style += QStringLiteral("background-color:%1;").arg(cssColor(control.backColor));
-    if (control.foreColor != DefaultColor)
-        style += QStringLiteral("color:%1;").arg(cssColor(control.foreColor));
-    style = QStringLiteral("QPlainTextEdit{%1}").arg(style);
-    if (box->styleSheet() != style)
-        box->setStyleSheet(style);
+    setColours(box, QPalette::Base, control.backColor, QPalette::Text, control.foreColor);
 }
 
 void MainView::showLineEdit(QLineEdit *box, const Control &control)
@@ -341,13 +347,7 @@ void MainView::refresh()
         }
         if (cmdTest_[i]->text() != c.text)
             cmdTest_[i]->setText(c.text);
-        const QString style = c.backColor == DefaultColor
-            ? QString()
-            : QStringLiteral("QPushButton{background-color:%1;color:black;border:1px solid #202020;}"
-                             "QPushButton:disabled{color:#606060;}")
-                  .arg(cssColor(c.backColor));
-        if (cmdTest_[i]->styleSheet() != style)
-            cmdTest_[i]->setStyleSheet(style);
+        setColours(cmdTest_[i], QPalette::Button, c.backColor, QPalette::ButtonText, c.foreColor);
     }
     for (int i = 1; i <= 6; ++i) {
         showCommon(option_[i], model_.Otgowor_E[i]);
@@ -362,12 +362,8 @@ void MainView::refresh()
             label1_[i]->setText(c.text);
         label1_[i]->setAlignment(toAlignment(c.align));
         label1_[i]->setFrameStyle(c.border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-        QString style;
-        if (c.backColor != DefaultColor)
-            style += QStringLiteral("background-color:%1;").arg(cssColor(c.backColor));
-        if (c.foreColor != DefaultColor)
-            style += QStringLiteral("color:%1;").arg(cssColor(c.foreColor));
-        label1_[i]->setStyleSheet(style);
+        label1_[i]->setAutoFillBackground(c.backColor != DefaultColor);
+        setColours(label1_[i], QPalette::Window, c.backColor, QPalette::WindowText, c.foreColor);
         if (c.autoSize)
             label1_[i]->adjustSize();
     }
