@@ -29,28 +29,36 @@ QString exactlyOne(int value, const char *first, const char *second)
 
 } // namespace
 
+// A page of the Help menu replaces the help box's whole text; from then on the box no longer
+// holds the learner's justification, and moving on must not store the page in its place.
+void TestNach::showHelpPage(const QString &text)
+{
+    form.Text_otg[7].text = text;
+    helpBoxHoldsJustification = false;
+}
+
 void TestNach::mnu_help_Za_Test_Click()
 {
     QString text = QStringLiteral(" ");
     const ListRef instructions = StartInstructions();
     for (int r = 0; r < content.rowCount(instructions); ++r)
         text += CrLf + content.row(instructions, r);
-    form.Text_otg[7].text = text;
+    showHelpPage(text);
 }
 
 void TestNach::ShowQuestionHelp(int page)
 {
-    form.Text_otg[7].text = helpText(content, QuestionList(page), page);
+    showHelpPage(helpText(content, QuestionList(page), page));
 }
 
 void TestNach::ShowAnswersHelp(int page)
 {
-    form.Text_otg[7].text = helpText(content, AnswerList(page), page);
+    showHelpPage(helpText(content, AnswerList(page), page));
 }
 
 void TestNach::ShowOtherHelp(int page)
 {
-    form.Text_otg[7].text = helpText(content, ExplanationList(page), page);
+    showHelpPage(helpText(content, ExplanationList(page), page));
 }
 
 void TestNach::mnu_Revim_na_Test_Click()
@@ -74,7 +82,7 @@ void TestNach::mnu_Revim_na_Test_Click()
     QString text = QStringLiteral(" ");
     for (const QString &line : lines)
         text += CrLf + line;
-    form.Text_otg[7].text = text;
+    showHelpPage(text);
 }
 
 void TestNach::mnu_Test_Dis_Otgowori0_Click() { ShowAnswersHelp(0); }

@@ -53,6 +53,10 @@ void TestNach::applyLockDecision(bool revisiting)
 
 void TestNach::saveJustification()
 {
+    // Only the learner's own text belongs in the slot: a help page shown in the box since,
+    // or the box of a question that takes no justification, leaves the slot as it was.
+    if (!helpBoxHoldsJustification)
+        return;
     content.setJustification(QuestionIndex, form.Text_otg[7].text);
 }
 

@@ -62,7 +62,9 @@ void TestNach::PresentQuestion()
         Greska_Otgowor1(27);
         helpBox.locked = false;
         helpBox.text = content.row(AnswerList(q), 7);
+        helpBoxHoldsJustification = true;
     } else {
+        helpBoxHoldsJustification = false;
         helpBox.locked = true;
         helpBox.text = setting(11) > 0
             ? QStringLiteral("Можете да получите чрез менюто Помощ допълнителна информация по въпроса")

@@ -105,6 +105,10 @@ public:
     void ClearScore();
     void applyLockDecision(bool revisiting);
     void saveJustification();               // help box -> row 7 of Distrak(q)
+    // True while the help box holds the current question's justification (put there by the
+    // presentation, typed by the learner, or followed by the explanation); false once a
+    // Help menu page has replaced it or the question takes none.
+    bool helpBoxHoldsJustification = false;
 
     // ---- Score (score.cpp) ----------------------------------------------------------------
     void ComputeScore(int quiet);
@@ -114,6 +118,7 @@ public:
     void SetDefaultGrade();
 
     // ---- Help menu (help_menu.cpp) --------------------------------------------------------
+    void showHelpPage(const QString &text);
     void ShowQuestionHelp(int page);
     void ShowAnswersHelp(int page);
     void ShowOtherHelp(int page);

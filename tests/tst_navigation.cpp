@@ -72,6 +72,8 @@ private slots:
     void explainUnanswered();
     void justificationKeptAcrossVisits();
     void justificationSavedWhenNextStops();
+    void helpPageNeverTakesTheJustificationsPlace_data();
+    void helpPageNeverTakesTheJustificationsPlace();
     void perQuestionClockAndBarHandshake();
 };
 
@@ -317,6 +319,53 @@ void NavigationTest::justificationSavedWhenNextStops()
     QCOMPARE(t.content.row(AnswerList(1), 7), QStringLiteral("Довод"));
     QVERIFY(t.form.Text_otg[7].locked);
     QVERIFY(t.form.mnu_help.enabled);
+}
+
+void NavigationTest::helpPageNeverTakesTheJustificationsPlace_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("typed");     // the learner's text, empty: nothing typed
+    QTest::addColumn<QString>("before");    // actions before the Help page
+    QTest::addColumn<QString>("after");     // actions after it
+    QTest::addColumn<QString>("slot");      // row 7 at the end
+    // After "Оцени" the answers are locked and the Help menu is on again: a page chosen then
+    // replaces the box, and the next move must not store the page as the justification.
+    QTest::newRow("help page after evaluation, then next")
+        << "1000001" << "3=1 4=1" << "Моят довод" << "c1 N P" << "N" << "Моят довод";
+    QTest::newRow("help page after the explanation, then previous")
+        << "1000001" << "3=1 5=1" << "Довод" << "c1 E" << "N P" << "Довод";
+    QTest::newRow("help page, then the explanation")
+        << "1000001" << "3=1 4=1" << "Довод" << "c1 N P" << "E" << "Довод";
+    // Record 21 at 2 asks for justifications without opening the box for them: the box holds
+    // no justification, and the content's own slot text stays.
+    QTest::newRow("record 21 at 2") << "1000000" << "3=1 21=2 11=1" << "" << "c1" << "N" << "?";
+}
+
+void NavigationTest::helpPageNeverTakesTheJustificationsPlace()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, settings);
+    QFETCH(QString, typed);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, slot);
+    FixtureContent content = fixtureContent(6, 4);
+    content.question(1).key = key;
+    content.question(1).justification = QStringLiteral("?");
+    content.question(1).explanation = {QStringLiteral("Обяснение")};
+    RunFixture f(content, settingsFrom(settings));
+    f.registerLearner();
+    TestNach &t = f.t();
+    if (!typed.isEmpty())
+        t.form.Text_otg[7].text = typed;
+    play(f, before);
+    if (t.Position == 1 && t.setting(4) > 0)
+        t.cmdTest_Click(1); // "Оцени" locks the answered question
+    QVERIFY(t.form.mnu_help.enabled);
+    t.mnu_Test_Dis_Otgowori0_Click(); // the bibliography replaces the box
+    play(f, after);
+    QCOMPARE(t.content.row(AnswerList(1), 7), slot);
 }
 
 void NavigationTest::perQuestionClockAndBarHandshake()

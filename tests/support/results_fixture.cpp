@@ -79,6 +79,8 @@ void QuizRun::standAt(int p)
     t.DisplayKeys[p] = t.PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), p),
                                           QStringLiteral("1"));
     t.SetArgumentMode(p);
+    // As the presentation leaves it: a question that asks for a justification has it in the box.
+    t.helpBoxHoldsJustification = t.ArgumentMode == 1;
 }
 
 QString QuizRun::resultsPath() const
