@@ -23,6 +23,7 @@ QString systemErrorText(int errorNumber)
     case EDQUOT: return QStringLiteral("квотата на диска е изчерпана");
     case EFBIG: return QStringLiteral("файлът надхвърля допустимия размер");
     case EISDIR: return QStringLiteral("на мястото на файла има папка");
+    case ENOTDIR: return QStringLiteral("на мястото на папката има файл");
     case EBUSY:
     case ETXTBSY:
     case EWOULDBLOCK: return QStringLiteral("файлът е зает от друга програма");
@@ -203,6 +204,16 @@ bool LocalFiles::replace(const QString &path, const QByteArray &bytes, QString *
         ::fsync(dir);
         ::close(dir);
     }
+    return true;
+}
+
+bool LocalFiles::makeFolder(const QString &path, QString *error)
+{
+    struct stat st;
+    if (::stat(native(path).constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? true : fail(error, ENOTDIR);
+    if (::mkdir(native(path).constData(), 0755) != 0 && errno != EEXIST)
+        return fail(error, errno);
     return true;
 }
 

@@ -16,6 +16,7 @@ public:
     bool readAll(const QString &path, QByteArray *data, QString *error) const override;
     bool append(const QString &path, const QByteArray &bytes, QString *error) override;
     bool replace(const QString &path, const QByteArray &bytes, QString *error) override;
+    bool makeFolder(const QString &path, QString *error) override;
     std::unique_ptr<HeldFile> createHeld(const QString &path, const QByteArray &buffered,
                                          QString *error) override;
 };

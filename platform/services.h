@@ -70,6 +70,9 @@ public:
     // Writes the bytes to a new file beside path and renames it over path, so that path holds
     // either its old content or the whole new one, never a part.
     virtual bool replace(const QString &path, const QByteArray &bytes, QString *error) = 0;
+    // Creates the folder when it does not exist yet (its parent must exist); true when it is
+    // there afterwards.
+    virtual bool makeFolder(const QString &path, QString *error) = 0;
     // Creates (or empties) the file and holds it open with `buffered` in its write buffer.
     virtual std::unique_ptr<HeldFile> createHeld(const QString &path, const QByteArray &buffered,
                                                  QString *error) = 0;

@@ -83,6 +83,14 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
     return fields.join(sep);
 }
 
+// Puts the bytes in the results file in one step. A TEST folder that has gone since start-up
+// is made again first, so that the results still find their place.
+bool writeResultsFile(TestNach &run, const QByteArray &bytes, QString *reason)
+{
+    return run.svc.files->makeFolder(run.localPath(QStringLiteral("\\TEST")), reason)
+        && run.svc.files->replace(run.localPath(run.ResultsFilePath), bytes, reason);
+}
+
 } // namespace
 
 QString TestNach::StripCommas(const QString &text)
@@ -107,7 +115,7 @@ bool TestNach::WriteResultsHeader()
 
     QString reason;
     const QByteArray bytes = toCp1251(headerLine(*this, sep) + LineEnd);
-    if (svc.files->replace(localPath(ResultsFilePath), bytes, &reason))
+    if (writeResultsFile(*this, bytes, &reason))
         return true;
 
     MessageRequest box;
@@ -146,21 +154,29 @@ bool TestNach::WriteResultsReport()
     QuestionIndex = QuestionCount;
     const QByteArray bytes = toCp1251(text);
 
-    const QString local = localPath(ResultsFilePath);
     for (;;) {
         QString reason;
-        if (svc.files->replace(local, bytes, &reason))
+        if (writeResultsFile(*this, bytes, &reason))
             return true;
         MessageRequest box;
         box.text = QStringLiteral("Резултатите от теста не могат да бъдат записани във файла ")
             + ResultsFilePath + QStringLiteral(" в папката ") + localPath(QStringLiteral("\\TEST\\"))
             + QStringLiteral(" (") + reason
             + QStringLiteral(").\r\nОсвободете място или повикайте учителя, без да затваряте теста.\r\n"
+                             "Ако откажете, тестът ще приключи, а резултатите НЯМА да бъдат записани.\r\n"
                              "Да опитам ли отново?");
         box.flags = MbYesNo | MbIconStop;
         box.title = MessageTitle;
-        if (svc.dialogs->messageBox(box) != AnswerYes)
-            return false;
+        if (svc.dialogs->messageBox(box) == AnswerYes)
+            continue;
+        // The learner gives up: say plainly that nothing was kept, so the teacher hears of it.
+        MessageRequest lost;
+        lost.text = QStringLiteral("Резултатите от теста НЕ са записани във файла ") + ResultsFilePath
+            + QStringLiteral(".\r\nТестът приключва. Съобщете на учителя.");
+        lost.flags = MbOk | MbIconStop;
+        lost.title = MessageTitle;
+        svc.dialogs->messageBox(lost);
+        return false;
     }
 }
 

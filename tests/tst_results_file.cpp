@@ -149,6 +149,8 @@ private slots:
     void noResultsFile_data();
     void noResultsFile();
     void headerDeletesLeftover();
+    void reportWhenHeaderGone_data();
+    void reportWhenHeaderGone();
     void repetitionGuard_data();
     void repetitionGuard();
 
@@ -439,6 +441,30 @@ void ResultsFileTest::headerDeletesLeftover()
     QCOMPARE(run.resultsBytes(), exampleHeader(QStringLiteral(",")));
 }
 
+void ResultsFileTest::reportWhenHeaderGone_data()
+{
+    QTest::addColumn<bool>("folderToo");
+    QTest::newRow("header file deleted") << false;
+    QTest::newRow("TEST folder removed") << true;
+}
+
+// Whatever happened to the header during the run, the report still reaches its place.
+void ResultsFileTest::reportWhenHeaderGone()
+{
+    QFETCH(bool, folderToo);
+    QuizRun run(exampleSettings(1));
+    playExample(run);
+    const QString folder = run.platform.drive.testFile(QString());
+    if (folderToo)
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        QVERIFY(QFile::remove(run.resultsPath()));
+    run.platform.dialogs.answers = {AnswerYes};
+    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
+    QCOMPARE(run.platform.dialogs.codes(), std::vector<int>{2});
+    QCOMPARE(run.resultsBytes(), exampleReport(QStringLiteral(",")));
+}
+
 void ResultsFileTest::repetitionGuard_data()
 {
     QTest::addColumn<int>("record39");
@@ -518,12 +544,19 @@ void ResultsFileTest::reportFolderReadOnly()
     run.t.svc.files = &files;
     run.platform.dialogs.answers = {AnswerYes, AnswerYes, AnswerNo}; // exit, try again, give up
     QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 1);
-    QCOMPARE(run.platform.dialogs.codes(), (std::vector<int>{2, -1, -1}));
+    QCOMPARE(run.platform.dialogs.codes(), (std::vector<int>{2, -1, -1, -1}));
     const MessageRequest box = run.platform.dialogs.boxes[1];
     QCOMPARE(box.title, QStringLiteral("Веритон"));
     QCOMPARE(box.flags & 7, int(MbYesNo));
     QVERIFY(box.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QVERIFY(box.text.contains(files.reason));
+    // The question says what giving up costs, and giving up is confirmed in plain words.
+    QVERIFY(box.text.contains(QStringLiteral("резултатите НЯМА да бъдат записани")));
+    const MessageRequest last = run.platform.dialogs.boxes[3];
+    QCOMPARE(last.title, QStringLiteral("Веритон"));
+    QCOMPARE(last.flags & 7, int(MbOk));
+    QVERIFY(last.text.contains(QStringLiteral("НЕ са записани")));
+    QVERIFY(last.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QCOMPARE(files.replaceCalls, 2);
     QCOMPARE(run.resultsBytes(), exampleHeader(QStringLiteral(",")));
 }
@@ -549,9 +582,10 @@ void ResultsFileTest::reportDiskFull()
             run.t.mnuKrajtest_Click();
         } catch (const ProgramEnd &end) {
             const auto &boxes = run.platform.dialogs.boxes;
-            const bool told = boxes.size() == 2 && boxes[1].code == -1
+            const bool told = boxes.size() == 3 && boxes[1].code == -1
                 && boxes[1].text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV"))
-                && boxes[1].text.contains(systemErrorText(EFBIG));
+                && boxes[1].text.contains(systemErrorText(EFBIG))
+                && boxes[2].text.contains(QStringLiteral("НЕ са записани"));
             code = end.status == 1 && told ? 0 : 4;
         }
         ::_exit(code);
