@@ -438,6 +438,8 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
             : mouse->button() == Qt::RightButton            ? 2
             : mouse->button() == Qt::MiddleButton           ? 4
                                                             : 0;
+        if (button == 0) // extra buttons (back, forward) mean nothing to the window
+            return QMainWindow::eventFilter(watched, event);
         // A press on the window's own surface, not one passed on by a control on it.
         if (watched == surface_ && !surface_->childAt(mouse->position().toPoint())) {
             dispatch([this, button] { logic_.Form_MouseDown(button); });

@@ -34,7 +34,8 @@ void QtDialogs::popupHelpMenu()
 {
     if (beforeModal_)
         beforeModal_();
-    if (helpMenu_)
+    // While the justification notice has switched the Help menu off, it does not pop up.
+    if (helpMenu_ && helpMenu_->isEnabled())
         helpMenu_->exec(QCursor::pos());
 }
 
