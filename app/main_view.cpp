@@ -440,8 +440,12 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
                                                             : 0;
         if (button == 0) // extra buttons (back, forward) mean nothing to the window
             return QMainWindow::eventFilter(watched, event);
-        // A press on the window's own surface, not one passed on by a control on it.
-        if (watched == surface_ && !surface_->childAt(mouse->position().toPoint())) {
+        // A press on the window's own surface, or on a disabled control (which takes no mouse
+        // and leaves the press to the window), not one passed on by a working control.
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const bool onSurface = watched == surface_ && !surface_->childAt(mouse->position().toPoint());
+        const bool onDisabledControl = widget && !widget->isEnabled() && surface_->isAncestorOf(widget);
+        if (onSurface || onDisabledControl) {
             dispatch([this, button] { logic_.Form_MouseDown(button); });
             return false;
         }

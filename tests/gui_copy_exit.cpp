@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace veriton;
@@ -66,6 +67,7 @@ private slots:
     void ctrlSelectsOneCharacter();
     void rightPressOnTextBoxEmptiesClipboard();
     void rightPressOnWindowPopsUpHelp();
+    void rightPressOnDisabledButtonPopsUpHelp();
     void exitWithYesLeavesReport();
     void closeRequestAsksFirst();
 };
@@ -124,6 +126,25 @@ void GuiCopyExitTest::rightPressOnWindowPopsUpHelp()
     QVERIFY(menuShown);
     QCOMPARE(QApplication::clipboard()->text(), QString());
     QTest::mouseRelease(surface, Qt::RightButton, {}, spot);
+}
+
+// A disabled control takes no mouse: the press belongs to the window, as on a free spot.
+void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+    w.run.t.form.cmdTest[1].enabled = false;
+    w.view->refresh();
+    QVERIFY(!w.view->button(1)->isEnabled());
+    bool menuShown = false;
+    QTimer::singleShot(50, [&] {
+        menuShown = QApplication::activePopupWidget() == w.view->helpMenu();
+        w.view->helpMenu()->close();
+    });
+    const QPoint centre = w.view->button(1)->rect().center();
+    QTest::mousePress(w.view->button(1), Qt::RightButton, {}, centre);
+    QVERIFY(menuShown);
+    QTest::mouseRelease(w.view->button(1), Qt::RightButton, {}, centre);
 }
 
 void GuiCopyExitTest::exitWithYesLeavesReport()
