@@ -253,7 +253,6 @@ void MainView::dispatch(const std::function<void()> &handler)
         endStatus_ = end.status;
         logic_.closeOpenFiles();
         timer1_.stop();
-        timer2_.stop();
         emit programEnded(end.status);
         QApplication::exit(end.status);
         return;

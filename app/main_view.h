@@ -106,7 +106,6 @@ private:
     std::unique_ptr<WidgetSelection> selection_;
 
     QTimer timer1_;
-    QTimer timer2_;
 };
 
 } // namespace veriton

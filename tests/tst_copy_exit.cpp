@@ -11,16 +11,6 @@ using namespace veriton::test;
 
 namespace {
 
-int endStatus(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const ProgramEnd &end) {
-        return end.status;
-    }
-    return -1;
-}
-
 // A run registered with a results file, standing at question 1 (which asks for a written
 // justification in this quiz).
 std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{33, 1}, {37, 1}})

@@ -109,17 +109,6 @@ void playExample(QuizRun &run)
     run.t.HelpUsage[2] = QStringLiteral("01200");
 }
 
-// Runs an end of the program; returns its status, or -1 when the program did not end.
-int endStatus(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const ProgramEnd &end) {
-        return end.status;
-    }
-    return -1;
-}
-
 // The lines of a report written for the run as it stands.
 QStringList reportLines(QuizRun &run)
 {

@@ -104,4 +104,14 @@ QStringList cp1251Lines(const QByteArray &bytes)
     return lines;
 }
 
+int endStatus(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const ProgramEnd &end) {
+        return end.status;
+    }
+    return -1;
+}
+
 } // namespace veriton::test

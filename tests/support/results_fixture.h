@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace veriton::test {
@@ -51,6 +52,10 @@ public:
     FakePlatform platform;
     TestNach t;
 };
+
+// Runs an action that may end the program; returns the end's status, or -1 when the program
+// did not end.
+int endStatus(const std::function<void()> &action);
 
 // The lines of a file's bytes in code page 1251, split at CR LF (the last, empty, dropped).
 QStringList cp1251Lines(const QByteArray &bytes);
