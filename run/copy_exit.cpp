@@ -18,7 +18,7 @@ constexpr int ButtonRight = 2;
 // without a text selection is left alone; the clipboard is emptied all the same.
 void TestNach::Form_KeyDown(int keyCode)
 {
-    if (setting(13) > 0 || keyCode != KeyControl)
+    if (setting(CopyingAllowed) > 0 || keyCode != KeyControl)
         return;
     if (svc.selection)
         svc.selection->setActiveSelectionLength(1);
@@ -36,7 +36,7 @@ void TestNach::Form_MouseDown(int button)
 // A press on a text box cannot drag or copy out more than one selected character.
 void TestNach::Text_otg_MouseDown(int index, int button)
 {
-    if (setting(13) > 0 || button > ButtonRight)
+    if (setting(CopyingAllowed) > 0 || button > ButtonRight)
         return;
     if (svc.selection && svc.selection->textBoxSelectionLength(index) > 1)
         svc.selection->setActiveSelectionLength(1);

@@ -1,5 +1,7 @@
 #include "run/form_model.h"
 
+#include "content/setting_names.h"
+
 namespace veriton {
 
 namespace {
@@ -82,9 +84,9 @@ FormModel::FormModel()
         cmdTest[i].backColor = ButtonColor;
         cmdTest[i].enabled = (i == 0);
     }
-    cmdTest[3].picture = QStringLiteral(":/view/pictures/back.png");
-    cmdTest[4].picture = QStringLiteral(":/view/pictures/forward.png");
-    cmdTest[5].visible = false;
+    cmdTest[BackButton].picture = QStringLiteral(":/view/pictures/back.png");
+    cmdTest[NextButton].picture = QStringLiteral(":/view/pictures/forward.png");
+    cmdTest[HintButton].visible = false;
 
     // Answer boxes: option buttons in Frame(1), check boxes in Frame(2); disabled at design.
     for (int i = 1; i <= 6; ++i) {

@@ -63,18 +63,18 @@ void TestNach::ShowOtherHelp(int page)
 
 void TestNach::mnu_Revim_na_Test_Click()
 {
-    const bool shuffled = setting(1) == 1 || setting(2) == 1;
+    const bool shuffled = setting(ShuffleQuestions) == 1 || setting(ShuffleAnswers) == 1;
     const QString suffix3 = QStringLiteral(" промяна поредността на въпроси/отговори");
     const QStringList lines = {
         QStringLiteral("Режимът на теста в момента е:"),
         (shuffled ? QStringLiteral("   - динамичен  - с") : QStringLiteral("   - статичен - без")) + suffix3,
-        exactlyOne(setting(22), "   - едновариантен", "   - многовариантен") + QStringLiteral(" отговор"),
-        exactlyOne(setting(3), "   - с", "   - без")
+        exactlyOne(setting(SingleAnswerButtons), "   - едновариантен", "   - многовариантен") + QStringLiteral(" отговор"),
+        exactlyOne(setting(GoingBack), "   - с", "   - без")
             + QStringLiteral(" възможност за връщане към предходен въпрос"),
-        exactlyOne(setting(21),
+        exactlyOne(setting(JustificationMode),
                    "   - полуотворен тест - задължително се въвежда текст за аргументиране на отговора",
                    "   - затворен тест"),
-        exactlyOne(setting(6), "   - обучаващ и оценяващ", "   - оценяващ"),
+        exactlyOne(setting(TrainingMode), "   - обучаващ и оценяващ", "   - оценяващ"),
         QStringLiteral("     Броят въпроси в теста е ") + content.row(TestDescription(), 4),
         QStringLiteral("     Минималният брой въпроси, на който задължително трябва да отговорите е ")
             + QLatin1Char(' ') + QString::number(ObligatoryCount),
@@ -111,15 +111,15 @@ void TestNach::UpdateQuestionHelp()
 {
     const int q = QuestionIndex;
     QString &usage = HelpUsage[q];
-    form.cmdTest[0].enabled = false;
-    form.cmdTest[0].visible = false;
+    form.cmdTest[EnterButton].enabled = false;
+    form.cmdTest[EnterButton].visible = false;
 
-    if (setting(6) > 0 && content.rowCount(ExplanationList(q)) > 0
+    if (setting(TrainingMode) > 0 && content.rowCount(ExplanationList(q)) > 0
         && charAt(usage, 5) < QLatin1Char('1'))
         setCharAt(usage, 5, QLatin1Char('1'));
-    if (setting(20) > 0)
+    if (setting(WrongAnswerRemoval) > 0)
         setCharAt(usage, 1, QLatin1Char('1'));
-    if (setting(11) < 1 || ArgumentMode != 0)
+    if (setting(HelpHints) < 1 || ArgumentMode != 0)
         return;
 
     // Each per-question item is offered when the question has that help.
@@ -140,8 +140,8 @@ void TestNach::UpdateQuestionHelp()
         anyShown = anyShown || has;
     }
     if (anyShown) {
-        form.cmdTest[0].enabled = true;
-        form.cmdTest[0].visible = true;
+        form.cmdTest[EnterButton].enabled = true;
+        form.cmdTest[EnterButton].visible = true;
     }
 }
 

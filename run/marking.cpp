@@ -58,7 +58,7 @@ void TestNach::RemoveWrongAnswer()
 {
     if (Greska_Otgowor1(22) != QLatin1String("Yes"))
         return;
-    form.cmdTest[5].enabled = false;
+    form.cmdTest[HintButton].enabled = false;
 
     const int q = QuestionIndex;
     const int n = AnswerCount;

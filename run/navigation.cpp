@@ -19,7 +19,7 @@ void TestNach::LockAnswers()
         else
             form.Otgowor_M[i].enabled = false;
     }
-    form.cmdTest[5].enabled = false;
+    form.cmdTest[HintButton].enabled = false;
     form.Text_otg[7].locked = true;
     form.mnu_help.enabled = true;
 }
@@ -44,7 +44,7 @@ void TestNach::ClearScore()
 // when it is visited again; the question at the front of the run stays open.
 void TestNach::applyLockDecision(bool revisiting)
 {
-    const bool reviewable = setting(6) > 0 || setting(5) > 0 || setting(4) > 0;
+    const bool reviewable = setting(TrainingMode) > 0 || setting(KeyAfterExplanation) > 0 || setting(Evaluation) > 0;
     if (isAnswered(QuestionIndex) && reviewable && revisiting)
         LockAnswers();
     else
@@ -68,13 +68,13 @@ void TestNach::NextQuestion()
         form.Text_otg[7].locked = true;
     }
 
-    if (charAt(HelpUsage[QuestionIndex], 5) == QLatin1Char('1') && setting(6) > 0
+    if (charAt(HelpUsage[QuestionIndex], 5) == QLatin1Char('1') && setting(TrainingMode) > 0
         && Greska_Otgowor1(26) != QLatin1String("Yes")) {
         ExplainQuestion();
         return;
     }
 
-    if (Position == ObligatoryCount && setting(9) > 0 && setting(3) < 1)
+    if (Position == ObligatoryCount && setting(AutomaticEnd) > 0 && setting(GoingBack) < 1)
         EndTest();
 
     if (Position == QuestionCount) {
@@ -83,10 +83,10 @@ void TestNach::NextQuestion()
     }
 
     const bool answered = isAnswered(QuestionIndex);
-    if (!answered && setting(3) < 1 && Greska_Otgowor1(18) != QLatin1String("Yes"))
+    if (!answered && setting(GoingBack) < 1 && Greska_Otgowor1(18) != QLatin1String("Yes"))
         return;
 
-    if ((answered || setting(7) > 0) && Position < QuestionCount)
+    if ((answered || setting(NextLeavesUnanswered) > 0) && Position < QuestionCount)
         ++Position;
     if (MaxPosition < Position)
         MaxPosition = Position;
@@ -98,16 +98,16 @@ void TestNach::NextQuestion()
 
     applyLockDecision(Position < MaxPosition);
 
-    if (setting(34) > 0)
+    if (setting(TimePerQuestionMinutes) > 0)
         LimitSeconds = 0;
 
     // Answers bar: a step is due unless the evaluation has drawn it already.
     const bool barStepDue =
-        ScoreStepDrawn < 1 && setting(16) > 0 && MaxPosition > 1;
+        ScoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1;
     if (!barStepDue)
         ScoreStepDrawn = 0;
 
-    form.cmdTest[5].enabled = true;
+    form.cmdTest[HintButton].enabled = true;
 }
 
 void TestNach::PreviousQuestion()
@@ -118,7 +118,7 @@ void TestNach::PreviousQuestion()
         saveJustification();
         form.Text_otg[7].locked = false;
     }
-    if (setting(3) > 0) {
+    if (setting(GoingBack) > 0) {
         ClearScore();
         if (Position > 1)
             --Position;
@@ -129,7 +129,7 @@ void TestNach::PreviousQuestion()
     }
     applyLockDecision(Position <= MaxPosition);
     UpdateQuestionHelp();
-    if (setting(34) > 0)
+    if (setting(TimePerQuestionMinutes) > 0)
         LimitSeconds = 0;
 }
 
@@ -140,7 +140,7 @@ void TestNach::ExplainQuestion()
         Greska_Otgowor1(24);
         return;
     }
-    if (setting(6) > 0)
+    if (setting(TrainingMode) > 0)
         setCharAt(HelpUsage[q], 5, QLatin1Char('2'));
 
     Control &helpBox = form.Text_otg[7];
@@ -154,7 +154,7 @@ void TestNach::ExplainQuestion()
 
     LockAnswers();
 
-    if (setting(5) > 0)
+    if (setting(KeyAfterExplanation) > 0)
         ShowAnswerKey(1);
 }
 

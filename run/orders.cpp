@@ -38,7 +38,7 @@ void TestNach::GenerateOrders()
     ShuffleAnswerOrder();
 
     const int N = QuestionCount;
-    if (setting(1) != 0) {
+    if (setting(ShuffleQuestions) != 0) {
         OrderOffset = OrderPrimes[d10(random) % 12];
         OrderStep = uint8_t(N);
         while (N % OrderStep == 0)
@@ -48,7 +48,7 @@ void TestNach::GenerateOrders()
         OrderStep = 1;
     }
 
-    const int start = setting(31);
+    const int start = setting(FirstQuestion);
     if (start > 1) {
         // A start question beyond the byte range wraps around the test as any start question
         // above N does; reducing it keeps the same asking order.
@@ -62,7 +62,7 @@ void TestNach::ShuffleAnswerOrder()
 {
     const int n = AnswerCount;
     UnusedDigits = QStringLiteral("123456789").left(n);
-    if (setting(2) == 0) {
+    if (setting(ShuffleAnswers) == 0) {
         AnswerOrder = UnusedDigits;
         return;
     }

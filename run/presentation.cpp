@@ -44,7 +44,7 @@ void TestNach::PresentQuestion()
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             correct = uint8_t(correct + c.digitValue());
     }
-    SingleAnswerMode = correct >= 2 ? 0 : modeByte(setting(22));
+    SingleAnswerMode = correct >= 2 ? 0 : modeByte(setting(SingleAnswerButtons));
 
     if (SingleAnswerMode == 1) {
         form.Frame[2].visible = false;
@@ -66,7 +66,7 @@ void TestNach::PresentQuestion()
     } else {
         helpBoxHoldsJustification = false;
         helpBox.locked = true;
-        helpBox.text = setting(11) > 0
+        helpBox.text = setting(HelpHints) > 0
             ? QStringLiteral("Можете да получите чрез менюто Помощ допълнителна информация по въпроса")
             : QStringLiteral(" ");
     }
@@ -76,7 +76,7 @@ void TestNach::SelectQuestionIndex()
 {
     ShowAnswerKey(2);
     const int N = QuestionCount;
-    if (setting(31) >= 2 || setting(1) != 0) {
+    if (setting(FirstQuestion) >= 2 || setting(ShuffleQuestions) != 0) {
         const int q = (OrderStep * Position + OrderOffset) % N;
         QuestionIndex = int16_t(q == 0 ? N : q);
     } else {
@@ -87,7 +87,7 @@ void TestNach::SelectQuestionIndex()
 void TestNach::SetArgumentMode(int question)
 {
     const QString key = keyRow7(content, question);
-    ArgumentMode = key[6] == QLatin1Char('0') ? modeByte(setting(21)) : 1;
+    ArgumentMode = key[6] == QLatin1Char('0') ? modeByte(setting(JustificationMode)) : 1;
 }
 
 void TestNach::ShowQuestion()
@@ -97,13 +97,13 @@ void TestNach::ShowQuestion()
     form.Text_otg[0].text = QLatin1Char(' ') + QString::number(Position) + QStringLiteral(". ")
         + content.row(QuestionList(q), 1);
 
-    const QString answerTip = setting(11) > 0
+    const QString answerTip = setting(HelpHints) > 0
         ? QStringLiteral("Ползвайте допълнителната информация чрез менюто Помощ")
         : QString();
     for (int i = 1; i <= n; ++i)
         form.Text_otg[i].toolTip = answerTip;
 
-    form.Text_otg[0].toolTip = setting(12) > 0
+    form.Text_otg[0].toolTip = setting(HelpButton) > 0
         ? QStringLiteral("Относителната тежест на въпроса при оценяване е ") + content.row(WeightList(), q)
         : QString();
 
@@ -111,7 +111,7 @@ void TestNach::ShowQuestion()
 
     for (int i = 1; i <= n; ++i) {
         const int d = charAt(AnswerOrder, i).digitValue();
-        form.Text_otg[i].text = AnswerLabel(setting(41), i) + content.row(AnswerList(q), d);
+        form.Text_otg[i].text = AnswerLabel(setting(NumberingStyle), i) + content.row(AnswerList(q), d);
     }
 
     form.Text_Dru[1].text = QStringLiteral("№") + QString::number(Position) + QLatin1Char('/')

@@ -30,7 +30,7 @@ void TestNach::cmdTest_Click(int index)
 void TestNach::StartTest()
 {
     Control &name = form.Text_Dru[0];
-    if (setting(19) >= 1) {
+    if (setting(RegistrationRequired) >= 1) {
         if (FindEmptyField() != 0) {
             Greska_Otgowor1(4);
             return;
@@ -51,15 +51,15 @@ void TestNach::StartTest()
     }
     name.mousePointer = Pointer::NoDrop;
 
-    Control &help = form.cmdTest[0];
-    if (setting(12) < 1) {
+    Control &help = form.cmdTest[EnterButton];
+    if (setting(HelpButton) < 1) {
         help.enabled = false;
         help.visible = false;
     } else {
         help.text = QStringLiteral("Помощ");
         help.toolTip = QStringLiteral(" Ще покаже допълнително обяснение (ако е въведено такова)");
     }
-    if (setting(21) > 0)
+    if (setting(JustificationMode) > 0)
         form.Text_otg[7].toolTip = QStringLiteral(" Изложете аргументите за избрания от Вас отговор! ");
 
     form.Text_Dru[4].visible = false;
@@ -84,13 +84,13 @@ void TestNach::StartTest()
 
     form.Label1[3].visible = true;
     form.Label1[1].visible = false;
-    form.Label1[0].visible = setting(10) >= 1;
-    form.cmdTest[1].enabled = setting(4) >= 1;
-    form.cmdTest[2].enabled = !(setting(5) < 1 && setting(6) < 1);
-    form.cmdTest[3].enabled = setting(3) >= 1;
-    form.cmdTest[4].enabled = true;
+    form.Label1[0].visible = setting(TimeCounter) >= 1;
+    form.cmdTest[EvaluateButton].enabled = setting(Evaluation) >= 1;
+    form.cmdTest[ExplainButton].enabled = !(setting(KeyAfterExplanation) < 1 && setting(TrainingMode) < 1);
+    form.cmdTest[BackButton].enabled = setting(GoingBack) >= 1;
+    form.cmdTest[NextButton].enabled = true;
     form.Timer1.enabled = true;
-    form.cmdTest[5].visible = setting(20) >= 1;
+    form.cmdTest[HintButton].visible = setting(WrongAnswerRemoval) >= 1;
     name.text = keptName;
 
     if (!WriteResultsHeader()) {

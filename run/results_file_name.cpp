@@ -44,7 +44,7 @@ int repetitionInterval(int record39)
 void TestNach::CheckRepetitionInterval()
 {
     ResultsFilePath = resultsFileName();
-    const int record39 = setting(39);
+    const int record39 = setting(RepetitionInterval);
     if (record39 != 0 && ReportFileStatus(ResultsFilePath) == 0) {
         const auto modified = svc.files->modificationTime(localPath(ResultsFilePath));
         // Whole seconds between the two moments, each taken to its whole second.
@@ -58,8 +58,8 @@ void TestNach::CheckRepetitionInterval()
 
 QString TestNach::resultsFileName() const
 {
-    const int number = setting(33);
-    const int kind = setting(37);
+    const int number = setting(ResultsFileNumber);
+    const int kind = setting(ResultsFileFormat);
     return QStringLiteral("\\TEST\\") + TestName + (number >= 0 ? QStringLiteral("0") : QString())
         + QString::number(number)
         + ((kind == 1 || kind == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));

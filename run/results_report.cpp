@@ -102,10 +102,10 @@ QString TestNach::StripCommas(const QString &text)
 
 bool TestNach::WriteResultsHeader()
 {
-    if (setting(37) < 1)
+    if (setting(ResultsFileFormat) < 1)
         return true;
     PrepareResultsFile();
-    const QString sep = fieldSeparator(setting(37));
+    const QString sep = fieldSeparator(setting(ResultsFileFormat));
 
     form.Text_Dru[0].text = StripCommas(form.Text_Dru[0].text);
     for (Control &entry : form.klas) {
@@ -132,11 +132,11 @@ bool TestNach::WriteResultsHeader()
 
 bool TestNach::WriteResultsReport()
 {
-    if (setting(37) < 1 || QuestionIndex == 0)
+    if (setting(ResultsFileFormat) < 1 || QuestionIndex == 0)
         return true;
     // Only the name is built here: the header stays on disk until the whole report replaces it.
     ResultsFilePath = resultsFileName();
-    const QString sep = fieldSeparator(setting(37));
+    const QString sep = fieldSeparator(setting(ResultsFileFormat));
 
     ComputeScore(1);
     form.Text_Dru[2].text = percentText();
@@ -183,7 +183,7 @@ bool TestNach::WriteResultsReport()
 void TestNach::EndTest()
 {
     bool written = true;
-    if (setting(37) > 0)
+    if (setting(ResultsFileFormat) > 0)
         written = WriteResultsReport();
     throw ProgramEnd{written ? 0 : 1};
 }

@@ -37,7 +37,7 @@ void TestNach::ComputeScore(int quiet)
         const double weight = content.number(WeightList(), q);
         total += weight;
         if (UserMarks[q] != Unanswered && UserMarks[q] == DisplayKeys[q]) {
-            const double penalty = double(HintUsed[q]) * 0.01 * double(setting(42));
+            const double penalty = double(HintUsed[q]) * 0.01 * double(setting(HintPenaltyPercent));
             const float credit = float(weight * (1.0 - penalty));
             score = float(double(score) + double(credit));
         }
@@ -46,14 +46,14 @@ void TestNach::ComputeScore(int quiet)
     const float hundredfold = float(double(score) * 100.0);
     Percent = total == 0 ? 0 : int16_t(std::floor(double(hundredfold) / total));
 
-    if (ScoreStepDrawn < 1 && setting(16) > 0) {
+    if (ScoreStepDrawn < 1 && setting(AnswersBar) > 0) {
         ScoreStepDrawn = 1;
         // The answers bar draws the step of this position here once the bars exist.
     } else {
         ScoreStepDrawn = 0;
     }
 
-    const bool shown = setting(4) > 0;
+    const bool shown = setting(Evaluation) > 0;
     form.Text_Dru[2].visible = shown;
     form.Text_Dru[3].visible = shown;
 

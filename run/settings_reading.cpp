@@ -25,19 +25,19 @@ void TestNach::ReadSettingsFile(const QString &path)
     grades.count = data.grades.count;
 
     SetObligatoryCount();
-    if (Settings[30] < 1)
-        Settings[30] = 1;
-    if (Settings[16] < 1)
+    if (setting(FirstQuestion) < 1)
+        Settings[FirstQuestion - 1] = 1;
+    if (setting(ColourDialog) < 1)
         form.mnu_cwiat_fint.enabled = false;
     if (InstallDriveType != DriveFixed)
-        Settings[36] = 0;
-    if (Settings[36] > 0)
+        Settings[ResultsFileFormat - 1] = 0;
+    if (setting(ResultsFileFormat) > 0)
         CheckRepetitionInterval();
 }
 
 void TestNach::SetObligatoryCount()
 {
-    const int record32 = setting(32);
+    const int record32 = setting(ObligatoryQuestions);
     int v = record32 > 5 ? record32 : 5;
     if (record32 > QuestionCount)
         v = QuestionCount;

@@ -51,10 +51,10 @@ void TestNach::Form_Load()
     mnu_help_Za_Test_Click();
 
     TimeLimit = 1;
-    if (setting(34) > 0)
-        TimeLimit = int16_t(std::min(setting(34) * 60, 32767));
-    if (setting(35) > 0)
-        TimeLimit = int16_t(std::min(setting(35) * 60, 32767));
+    if (setting(TimePerQuestionMinutes) > 0)
+        TimeLimit = int16_t(std::min(setting(TimePerQuestionMinutes) * 60, 32767));
+    if (setting(TimeForTestMinutes) > 0)
+        TimeLimit = int16_t(std::min(setting(TimeForTestMinutes) * 60, 32767));
 
     CheckRetakeMarker();
     OpenRetakeMarker();

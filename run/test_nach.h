@@ -4,6 +4,7 @@
 // a FormModel, never on widgets; the Qt view forwards events here and shows the model.
 
 #include "content/grade_scale.h"
+#include "content/setting_names.h"
 #include "content/test_content.h"
 #include "platform/services.h"
 #include "run/form_model.h"
@@ -147,7 +148,7 @@ public:
     std::array<int16_t, 71> Settings{};     // element r-1 = settings record r
     GradeScale grades;
     uint8_t ObligatoryCount = 0;
-    int setting(int record) const { return Settings[record - 1]; }
+    int setting(SettingRecord record) const { return Settings[record - 1]; }
 
     QString TestName;
     uint8_t QuestionCount = 0;               // N

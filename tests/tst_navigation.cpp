@@ -360,7 +360,7 @@ void NavigationTest::helpPageNeverTakesTheJustificationsPlace()
     if (!typed.isEmpty())
         t.form.Text_otg[7].text = typed;
     play(f, before);
-    if (t.Position == 1 && t.setting(4) > 0)
+    if (t.Position == 1 && t.setting(Evaluation) > 0)
         t.cmdTest_Click(1); // "Оцени" locks the answered question
     QVERIFY(t.form.mnu_help.enabled);
     t.mnu_Test_Dis_Otgowori0_Click(); // the bibliography replaces the box

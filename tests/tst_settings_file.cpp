@@ -243,9 +243,9 @@ private slots:
         writeSettings(platform, {{17, record17}, {31, record31}, {37, 2}});
         TestNach logic(platform.services(), tinyContent());
         logic.Form_Load();
-        QCOMPARE(int(logic.setting(31)), first);
+        QCOMPARE(int(logic.setting(FirstQuestion)), first);
         QCOMPARE(logic.form.mnu_cwiat_fint.enabled, colourMenu);
-        QCOMPARE(int(logic.setting(37)), results);
+        QCOMPARE(int(logic.setting(ResultsFileFormat)), results);
     }
 
     void noRepetitionGuardOffAFixedDisk()
@@ -271,8 +271,8 @@ private slots:
         logic.Form_Load();
         QCOMPARE(int(logic.ObligatoryCount), 5);
         QCOMPARE(int(logic.grades.count), 0);
-        QCOMPARE(int(logic.setting(31)), 1);
-        QCOMPARE(int(logic.setting(1)), 0);
+        QCOMPARE(int(logic.setting(FirstQuestion)), 1);
+        QCOMPARE(int(logic.setting(ShuffleQuestions)), 0);
     }
 };
 
