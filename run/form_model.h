@@ -31,6 +31,8 @@ enum class ControlKind {
     HScrollBar,
     VScrollBar,
     Shape,
+    ListBox,
+    Slider,
 };
 
 enum class Align { Left, Center, Right };
@@ -71,11 +73,12 @@ struct Control {
     int selStart = 0;
     int selLength = 0;
 
-    // Combo box list.
+    // List of a combo box or list box; a sorted list box keeps its items in alphabetical order.
     QStringList items;
     int listIndex = -1;
+    bool sorted = false;
 
-    // Scroll bar range.
+    // Scroll bar or slider range.
     int min = 0, max = 32767, smallChange = 1, largeChange = 1;
 
     // Shape.
