@@ -197,8 +197,12 @@ inline std::vector<V3> cutConvex(const std::vector<V3> &pts, V3 normal, double o
         for (int e = 0; e < m; ++e) {
             const V3 a = pts[face.corners[e]], b = pts[face.corners[(e + 1) % m]];
             const double da = dot(normal, a) - offset, db = dot(normal, b) - offset;
-            if ((da < -eps && db > eps) || (da > eps && db < -eps))
-                kept.push_back(a + (b - a) * (da / (da - db)));
+            if ((da < -eps && db > eps) || (da > eps && db < -eps)) {
+                // Every edge belongs to two faces: keep its crossing once.
+                const V3 cut = a + (b - a) * (da / (da - db));
+                if (std::none_of(kept.begin(), kept.end(), [&](const V3 &k) { return length(k - cut) < 1e-9; }))
+                    kept.push_back(cut);
+            }
         }
     }
     return kept;
