@@ -18,15 +18,21 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("removable");
         QTest::addColumn<int>("type");
-        QTest::newRow("local disk") << "ext4" << "/dev/sda1" << false << int(DriveFixed);
+        QTest::newRow("ext4") << "ext4" << "/dev/sda1" << false << int(DriveFixed);
+        QTest::newRow("xfs") << "xfs" << "/dev/mapper/vg-home" << false << int(DriveFixed);
+        QTest::newRow("btrfs") << "btrfs" << "/dev/nvme0n1p2" << false << int(DriveFixed);
+        // Local file systems whose source is no /dev node are fixed disks too.
+        QTest::newRow("zfs dataset") << "zfs" << "rpool/home/teacher" << false << int(DriveFixed);
+        QTest::newRow("container overlay") << "overlay" << "overlay" << false << int(DriveFixed);
+        QTest::newRow("NTFS via FUSE") << "fuseblk" << "/dev/sda3" << false << int(DriveFixed);
         QTest::newRow("USB stick") << "vfat" << "/dev/sdb1" << true << int(DriveRemovable);
+        QTest::newRow("USB stick, NTFS") << "fuseblk" << "/dev/sdb1" << true << int(DriveRemovable);
+        QTest::newRow("sshfs") << "fuse.sshfs" << "user@host:" << false << int(DriveNetwork);
         QTest::newRow("NFS") << "nfs4" << "server:/home" << false << int(DriveNetwork);
         QTest::newRow("Samba") << "cifs" << "//server/share" << false << int(DriveNetwork);
-        QTest::newRow("sshfs") << "fuse.sshfs" << "user@host:" << false << int(DriveNetwork);
         QTest::newRow("CD") << "iso9660" << "/dev/sr0" << true << int(DriveCdRom);
         QTest::newRow("DVD") << "udf" << "/dev/sr0" << true << int(DriveCdRom);
         QTest::newRow("RAM disk") << "tmpfs" << "tmpfs" << false << int(DriveRamDisk);
-        QTest::newRow("overlay") << "overlay" << "overlay" << false << int(DriveUnknown);
     }
     void driveTypes()
     {
@@ -34,7 +40,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(bool, removable);
         QFETCH(int, type);
-        QCOMPARE(driveTypeOf({QStringLiteral("/x"), fsType, source}, removable), type);
+        QCOMPARE(driveTypeOf(fsType, source, removable), type);
     }
 
     void mountOfPath()
