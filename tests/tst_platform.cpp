@@ -107,6 +107,41 @@ private slots:
         QVERIFY(QFileInfo(blocked).isDir());
     }
 
+    // The rename is durable only once the folder is synced; a failure there is a failed write
+    // with its reason, never a success.
+    void replaceReportsFolderSyncFailure()
+    {
+        QTemporaryDir dir;
+        QStringList synced;
+        LocalFiles files([&](const QString &folder, QString *error) {
+            synced.append(folder);
+            *error = QStringLiteral("грешка при четене или запис на диска");
+            return false;
+        });
+        const QString path = dir.filePath(QStringLiteral("R.CSV"));
+        QString error;
+        QVERIFY(!files.replace(path, "report\r\n", &error));
+        QCOMPARE(error, QStringLiteral("грешка при четене или запис на диска"));
+        QCOMPARE(synced, QStringList{dir.path()});
+        // The new content stays in place, so that writing again only repeats the same step.
+        QByteArray data;
+        QVERIFY(files.readAll(path, &data, &error));
+        QCOMPARE(data, QByteArray("report\r\n"));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
+    }
+
+    void syncFolderReportsWhatFailed()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(syncFolder(dir.path(), &error));
+        QVERIFY(error.isEmpty());
+        // A folder that cannot be opened: the reason names the folder step and the cause.
+        QVERIFY(!syncFolder(dir.filePath(QStringLiteral("gone")), &error));
+        QCOMPARE(error, QStringLiteral("записът в папката не може да бъде потвърден на диска: "
+                                       "файлът или папката не съществуват"));
+    }
+
     void attributesAndExistence()
     {
         QTemporaryDir dir;
