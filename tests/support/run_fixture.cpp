@@ -8,10 +8,13 @@ namespace veriton::test {
 
 namespace {
 
+// A section of a holder file: each row a line of its own, so that an empty list has none.
 QString section(const QString &header, const QStringList &rows)
 {
-    return QStringLiteral("=== ") + header + QLatin1Char('\n') + rows.join(QLatin1Char('\n'))
-        + QLatin1Char('\n');
+    QString text = QStringLiteral("=== ") + header + QLatin1Char('\n');
+    for (const QString &row : rows)
+        text += row + QLatin1Char('\n');
+    return text;
 }
 
 QString list(const QString &name, int element, const QStringList &rows)
@@ -63,7 +66,12 @@ TestContent FixtureContent::build() const
             answerRows.append(d <= answers ? answerText(q, d) : QString());
         answerRows.append(question.justification);
         testDis += list(QStringLiteral("Distrak"), q, answerRows);
-        textDop += list(QStringLiteral("Text_Opis"), q, QStringList{question.otherHelp} + question.explanation);
+        // A question without other help and explanation has an empty list: a list that holds
+        // a row, even an empty one, offers the explanation.
+        const bool explained = !question.otherHelp.isEmpty() || !question.explanation.isEmpty();
+        textDop += list(QStringLiteral("Text_Opis"), q,
+                        explained ? QStringList{question.otherHelp} + question.explanation
+                                  : QStringList{});
         keys.append(question.key);
         weights.append(question.weight);
         pictureKinds.append(QStringLiteral("0"));
