@@ -1,0 +1,57 @@
+#pragma once
+// Waiting for a modal box or a pop-up menu in the GUI tests. A handler that opens one waits in
+// its event loop; the test acts on it from a polling timer as soon as it is there, and gives up
+// after a while, so that a box that never comes fails the test instead of hanging it.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+namespace veriton::test {
+
+inline QMessageBox *openMessageBox()
+{
+    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+}
+
+inline QMenu *openPopupMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// Calls act(widget) once find() returns a widget; polls every few milliseconds.
+template <typename Widget>
+void whenShown(std::function<Widget *()> find, std::function<void(Widget *)> act, int timeoutMs = 5000)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(5);
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, find, act, deadline] {
+        if (Widget *widget = find()) {
+            timer->stop();
+            timer->deleteLater();
+            act(widget);
+        } else if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// Acts on the next message box that opens.
+inline void whenMessageBox(std::function<void(QMessageBox *)> act)
+{
+    whenShown<QMessageBox>(openMessageBox, std::move(act));
+}
+
+// Acts on the next pop-up menu that opens.
+inline void whenPopupMenu(std::function<void(QMenu *)> act)
+{
+    whenShown<QMenu>(openPopupMenu, std::move(act));
+}
+
+} // namespace veriton::test
