@@ -45,6 +45,9 @@ void MainView::endProgram(int status)
     timer2_.stop();
     logic_.closeOpenFiles();
     emit programEnded(status);
+    // A pop-up menu stays open when its loop is left from outside: close it with the program.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
     // Leaves every running event loop, a modal box's included; each box that returns then
     // stops the handler that opened it (stopIfEnded).
     QApplication::exit(status);

@@ -2,7 +2,7 @@
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
-#include "gui_wait.h"
+#include "gui_driving.h"
 #include "support/results_fixture.h"
 
 #include <QAbstractButton>

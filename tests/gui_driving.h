@@ -1,13 +1,17 @@
 #pragma once
-// Waiting for a modal box or a pop-up menu in the GUI tests. A handler that opens one waits in
-// its event loop; the test acts on it from a polling timer as soon as it is there, and gives up
-// after a while, so that a box that never comes fails the test instead of hanging it.
+// Driving the real widgets in the GUI tests.
+// Waiting for a modal box or a pop-up menu: a handler that opens one waits in its event loop;
+// the test acts on it from a polling timer as soon as it is there, and gives up after a while,
+// so that a box that never comes fails the test instead of hanging it.
+// Typing any text, Cyrillic included, as key events (QTest::keyClicks takes Latin-1 only).
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 
 namespace veriton::test {
@@ -52,6 +56,21 @@ inline void whenMessageBox(std::function<void(QMessageBox *)> act)
 inline void whenPopupMenu(std::function<void(QMenu *)> act)
 {
     whenShown<QMenu>(openPopupMenu, std::move(act));
+}
+
+// Types text into a widget, one key press and release per character, as a keyboard does.
+inline void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Pastes text from the clipboard into a widget with Ctrl+V.
+inline void pasteInto(QWidget *widget, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace veriton::test
