@@ -5,6 +5,7 @@
 // so that a box that never comes fails the test instead of hanging it.
 // Typing any text, Cyrillic included, as key events (QTest::keyClicks takes Latin-1 only).
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -65,11 +66,14 @@ inline void typeKeys(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// Pastes text from the clipboard into a widget with Ctrl+V.
+// Pastes text through the clipboard into a widget with Ctrl+V (after a click into it).
 inline void pasteInto(QWidget *widget, const QString &text)
 {
     QApplication::clipboard()->setText(text);
-    widget->setFocus();
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        QTest::mouseClick(area->viewport(), Qt::LeftButton);
+    else
+        QTest::mouseClick(widget, Qt::LeftButton);
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 

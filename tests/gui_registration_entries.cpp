@@ -7,6 +7,7 @@
 #include "platform/cp1251.h"
 #include "support/results_fixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +26,14 @@ struct Registration {
         run.start();
         view = std::make_unique<MainView>(run.t);
         view->show();
+        view->activateWindow();
+        active = QTest::qWaitForWindowActive(view.get());
+    }
+    // Clicks into an entry, as the learner does, and types.
+    static void typeInto(QWidget *entry, const QString &text)
+    {
+        QTest::mouseClick(entry, Qt::LeftButton);
+        typeKeys(entry, text);
     }
     QLineEdit *name() const { return view->textDru(0); }
     QLineEdit *number() const { return view->klas(0)->lineEdit(); }
@@ -43,6 +52,7 @@ struct Registration {
     }
     QuizRun run;
     std::unique_ptr<MainView> view;
+    bool active = false;
 };
 
 const QMap<int, double> CsvResults = {{19, 1}, {33, 1}, {37, 1}};
@@ -78,9 +88,10 @@ void RegistrationEntriesTest::typedEntriesStayAsTyped()
     QFETCH(QString, number);
     QFETCH(QString, klass);
     Registration r(CsvResults);
-    typeKeys(r.name(), QStringLiteral("Ана"));
-    typeKeys(r.number(), number);
-    typeKeys(r.klass(), klass);
+    QVERIFY(r.active);
+    r.typeInto(r.name(), QStringLiteral("Ана"));
+    r.typeInto(r.number(), number);
+    r.typeInto(r.klass(), klass);
     QCOMPARE(r.view->klas(0)->currentText(), number);
     QCOMPARE(r.view->klas(1)->currentText(), klass);
     r.enter();
@@ -95,12 +106,13 @@ void RegistrationEntriesTest::typedEntriesStayAsTyped()
 void RegistrationEntriesTest::choosingFromTheListStillWorks()
 {
     Registration r(CsvResults);
-    typeKeys(r.name(), QStringLiteral("Ана"));
-    r.view->klas(0)->setFocus();
+    QVERIFY(r.active);
+    r.typeInto(r.name(), QStringLiteral("Ана"));
+    QTest::mouseClick(r.number(), Qt::LeftButton);
     QTest::keyClick(r.view->klas(0), Qt::Key_Down); // first row
     QTest::keyClick(r.view->klas(0), Qt::Key_Down); // second row
     QCOMPARE(r.view->klas(0)->currentText(), QStringLiteral(" 2"));
-    r.view->klas(1)->setFocus();
+    QTest::mouseClick(r.klass(), Qt::LeftButton);
     QTest::keyClick(r.view->klas(1), Qt::Key_Down);
     QCOMPARE(r.view->klas(1)->currentText(), QStringLiteral(" 9а"));
     r.enter();
@@ -114,9 +126,10 @@ void RegistrationEntriesTest::choosingFromTheListStillWorks()
 void RegistrationEntriesTest::keysOutsideTheCodePageDoNothing()
 {
     Registration r(TxtResultsWithJustification);
-    typeKeys(r.name(), QStringLiteral("Zoë Ωмега"));
-    typeKeys(r.number(), QStringLiteral("Ω7"));
-    typeKeys(r.klass(), QStringLiteral("10ëб"));
+    QVERIFY(r.active);
+    r.typeInto(r.name(), QStringLiteral("Zoë Ωмега"));
+    r.typeInto(r.number(), QStringLiteral("Ω7"));
+    r.typeInto(r.klass(), QStringLiteral("10ëб"));
     QCOMPARE(r.name()->text(), QStringLiteral("Zo мега"));
     QCOMPARE(r.number()->text(), QStringLiteral("7"));
     QCOMPARE(r.klass()->text(), QStringLiteral("10б"));
@@ -125,7 +138,7 @@ void RegistrationEntriesTest::keysOutsideTheCodePageDoNothing()
 
     QPlainTextEdit *helpBox = r.view->textOtg(7);
     QVERIFY(!helpBox->isReadOnly()); // the question asks for a justification
-    helpBox->setFocus();
+    QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);
     QTest::keyClick(helpBox, Qt::Key_End, Qt::ControlModifier);
     typeKeys(helpBox, QStringLiteral("Zoë Ωмега"));
     QVERIFY(helpBox->toPlainText().endsWith(QStringLiteral("Zo мега")));
@@ -143,6 +156,7 @@ void RegistrationEntriesTest::keysOutsideTheCodePageDoNothing()
 void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
 {
     Registration r(TxtResultsWithJustification);
+    QVERIFY(r.active);
     pasteInto(r.name(), QStringLiteral("Zoë\tΩмега,Иванова"));
     pasteInto(r.number(), QStringLiteral("1\t2"));
     pasteInto(r.klass(), QStringLiteral("Ω10\tб"));
@@ -153,9 +167,10 @@ void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
     QCOMPARE(r.run.t.Position, int16_t(1));
 
     QPlainTextEdit *helpBox = r.view->textOtg(7);
-    helpBox->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Ωмега ë"));
+    QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);
     QTest::keyClick(helpBox, Qt::Key_End, Qt::ControlModifier);
-    pasteInto(helpBox, QStringLiteral("Ωмега ë"));
+    QTest::keyClick(helpBox, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(helpBox->toPlainText().endsWith(QStringLiteral("мега ")));
     r.leave();
 
