@@ -93,10 +93,14 @@ bool writeResultsFile(TestNach &run, const QByteArray &bytes, QString *reason)
 
 } // namespace
 
+// A registration entry as a field of the results file: commas, TABs and line breaks, which
+// would split the field or the line of a CSV or TXT file, become blanks.
 QString TestNach::StripCommas(const QString &text)
 {
     QString result = text;
-    result.replace(QLatin1Char(','), QLatin1Char(' '));
+    for (QChar &c : result)
+        if (c == QLatin1Char(',') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
     return result;
 }
 

@@ -30,6 +30,7 @@ public:
     void Otgowor_E_Click(int index);        // runs for learner clicks and program-made changes
     void Otgowor_M_Click(int index);
     void Timer1_Timer();
+    void Timer2_Timer();
     void mnuKrajtest_Click();
     void mnu_help_Za_Test_Click();
     void mnu_Revim_na_Test_Click();

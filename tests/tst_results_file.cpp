@@ -274,22 +274,23 @@ void ResultsFileTest::validity()
     QCOMPARE(lines.value(1).section(QLatin1Char(','), 5, 6), field);
 }
 
+// Commas, TABs and line breaks of the entries become blanks: fields and lines stay whole.
 void ResultsFileTest::commasStripped()
 {
     QuizRun run({{33, 1}, {37, 1}});
     run.start();
-    run.registerLearner(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1,2"),
-                        QStringLiteral("10,а"), QStringLiteral("1234"));
+    run.registerLearner(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
+                        QStringLiteral("10\r\nа"), QStringLiteral("1234"));
     QVERIFY(run.t.WriteResultsHeader());
-    QCOMPARE(run.t.form.Text_Dru[0].text, QStringLiteral("Иван Петров\tИванов"));
+    QCOMPARE(run.t.form.Text_Dru[0].text, QStringLiteral("Иван Петров Иванов"));
     QCOMPARE(run.t.form.klas[0].items[0], QStringLiteral("1 2"));
-    QCOMPARE(run.t.form.klas[1].items[0], QStringLiteral("10 а"));
+    QCOMPARE(run.t.form.klas[1].items[0], QStringLiteral("10  а"));
     const QStringList lines = reportLines(run);
     QCOMPARE(lines.size(), 1 + 17 + 5); // summary, questions, five justification lines
     for (int i = 1; i < lines.size(); ++i) {
         if (lines[i] == QLatin1String("?"))
             continue;
-        QVERIFY2(lines[i].startsWith(QStringLiteral("MERIDAX,10 а,1 2,Иван Петров\tИванов, ")),
+        QVERIFY2(lines[i].startsWith(QStringLiteral("MERIDAX,10  а,1 2,Иван Петров Иванов, ")),
                  qPrintable(lines[i]));
     }
 }
