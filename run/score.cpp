@@ -60,7 +60,7 @@ void TestNach::ComputeScore(int quiet)
     if (Position < ObligatoryCount && quiet == 0)
         Greska_Otgowor1(25);
     if (Position >= ObligatoryCount) {
-        form.Text_Dru[2].text = percentText();
+        form.Text_Dru[2].text = percentText(Percent);
         ShowMark();
     }
 
@@ -68,11 +68,6 @@ void TestNach::ComputeScore(int quiet)
         LockAnswers();
         form.Text_otg[7].locked = true;
     }
-}
-
-QString TestNach::percentText() const
-{
-    return numberText(Percent) + QStringLiteral("%");
 }
 
 void TestNach::ShowMark()

@@ -87,9 +87,6 @@ public:
     void SelectQuestionIndex();
     void SetArgumentMode(int question);
     void ShowQuestion();
-    static QString AnswerLabel(int style, int position);
-    QString PermuteAnswerKey(const QString &order, const QString &source,
-                             const QString &direction) const;
     void RestoreAnswerMarks();
     void ShowAnswerKey(int mode);
 
@@ -106,16 +103,15 @@ public:
     void ClearScore();
     void applyLockDecision(bool revisiting);
     void saveJustification();               // help box -> row 7 of Distrak(q)
-    // True while the help box holds the current question's justification (put there by the
-    // presentation, typed by the learner, or followed by the explanation); false once a
-    // Help menu page has replaced it or the question takes none.
-    bool helpBoxHoldsJustification = false;
+    // What the help box holds: program text (a Help page, the hint line; never stored as a
+    // justification), the current question's justification as the presentation put it there
+    // and the learner typed it, or that justification followed by the explanation.
+    enum class HelpBoxText { Program, Justification, ExplainedJustification };
+    HelpBoxText helpBoxHolds = HelpBoxText::Program;
 
     // ---- Score (score.cpp) ----------------------------------------------------------------
     void ComputeScore(int quiet);
     void ShowMark();
-    // The percentage box's text for Percent: " 70%".
-    QString percentText() const;
     void SetDefaultGrade();
 
     // ---- Help menu (help_menu.cpp) --------------------------------------------------------

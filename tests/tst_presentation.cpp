@@ -1,6 +1,8 @@
 // Presenting a question: numbering labels, the key in display order, the modes of answering,
 // the texts on screen and the restoring of earlier marks.
 
+#include "run/answer_key.h"
+#include "run/answer_label.h"
 #include "support/run_fixture.h"
 
 #include <QtTest>
@@ -52,10 +54,10 @@ void PresentationTest::answerLabel()
     QFETCH(int, style);
     QFETCH(QStringList, labels);
     for (int i = 1; i <= 6; ++i)
-        QCOMPARE(TestNach::AnswerLabel(style, i), labels[i - 1]);
+        QCOMPARE(AnswerLabel(style, i), labels[i - 1]);
     // The Cyrillic letters are not their Latin look-alikes.
     if (style == 7)
-        QCOMPARE(TestNach::AnswerLabel(style, 1)[1], QChar(0x0410));
+        QCOMPARE(AnswerLabel(style, 1)[1], QChar(0x0410));
 }
 
 void PresentationTest::permuteAnswerKey_data()
@@ -81,10 +83,7 @@ void PresentationTest::permuteAnswerKey()
     QFETCH(QString, order);
     QFETCH(QString, source);
     QFETCH(QString, direction);
-    FakePlatform fake;
-    TestNach t(fake.services(), TestContent());
-    t.AnswerCount = uint8_t(answers);
-    QTEST(t.PermuteAnswerKey(order, source, direction), "expected");
+    QTEST(PermuteAnswerKey(order, source, direction, answers), "expected");
 }
 
 void PresentationTest::questionModes_data()
