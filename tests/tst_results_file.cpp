@@ -182,6 +182,7 @@ void ResultsFileTest::workedExample_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("commas") << 1 << "," << "MERIDAX05.CSV";
+    QTest::newRow("commas, kind 2") << 2 << "," << "MERIDAX05.CSV";
     QTest::newRow("tabs") << 3 << "\t" << "MERIDAX05.TXT";
     QTest::newRow("tabs from 5 up") << 5 << "\t" << "MERIDAX05.TXT";
 }
