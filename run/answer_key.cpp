@@ -23,4 +23,23 @@ QString PermuteAnswerKey(const QString &order, const QString &source, const QStr
     return result;
 }
 
+void ShowAnswerKey(FormModel &form, int answerCount, const QString &displayKey,
+                   const QString &marks, int mode)
+{
+    for (int i = 1; i <= answerCount; ++i) {
+        Control &answer = form.Text_otg[i];
+        if (mode == 1) {
+            const QChar k = charAt(displayKey, i);
+            const QChar m = charAt(marks, i);
+            if (k == QLatin1Char('1'))
+                answer.bold = true;
+            if (m == QLatin1Char('1') && m != k)
+                answer.underline = true;
+        } else if (mode == 2) {
+            answer.bold = false;
+            answer.underline = false;
+        }
+    }
+}
+
 } // namespace veriton

@@ -1,6 +1,8 @@
 #pragma once
 // Keys and marks between content order and display order under the run's answer order.
 
+#include "run/form_model.h"
+
 #include <QString>
 
 namespace veriton {
@@ -15,5 +17,11 @@ inline const QString DisplayToContent = QStringLiteral("2");
 // Positions no digit reaches, and digits outside 1..6, leave "0".
 QString PermuteAnswerKey(const QString &order, const QString &source, const QString &direction,
                          int answerCount);
+
+// The key on the answer texts 1..answerCount. Mode 1: the correct answers (by the display
+// key) bold, marked answers that are not correct underlined; earlier bold and underline stay.
+// Mode 2: bold and underline off. Other modes change nothing.
+void ShowAnswerKey(FormModel &form, int answerCount, const QString &displayKey,
+                   const QString &marks, int mode);
 
 } // namespace veriton

@@ -3,6 +3,7 @@
 
 #include "run/answer_key.h"
 #include "run/answer_label.h"
+#include "run/orders.h"
 #include "run/question_text.h"
 #include "run/test_nach.h"
 
@@ -72,8 +73,7 @@ void TestNach::SelectQuestionIndex()
     ShowAnswerKey(2);
     const int N = QuestionCount;
     if (setting(FirstQuestion) >= 2 || setting(ShuffleQuestions) != 0) {
-        const int q = (OrderStep * Position + OrderOffset) % N;
-        QuestionIndex = int16_t(q == 0 ? N : q);
+        QuestionIndex = int16_t(questionAtPosition(Position, OrderStep, OrderOffset, N));
     } else {
         QuestionIndex = Position;
     }
@@ -129,21 +129,7 @@ void TestNach::RestoreAnswerMarks()
 
 void TestNach::ShowAnswerKey(int mode)
 {
-    const int q = QuestionIndex;
-    for (int i = 1; i <= AnswerCount; ++i) {
-        Control &answer = form.Text_otg[i];
-        if (mode == 1) {
-            const QChar k = charAt(DisplayKeys[q], i);
-            const QChar m = charAt(UserMarks[q], i);
-            if (k == QLatin1Char('1'))
-                answer.bold = true;
-            if (m == QLatin1Char('1') && m != k)
-                answer.underline = true;
-        } else if (mode == 2) {
-            answer.bold = false;
-            answer.underline = false;
-        }
-    }
+    veriton::ShowAnswerKey(form, AnswerCount, DisplayKeys[QuestionIndex], UserMarks[QuestionIndex], mode);
 }
 
 } // namespace veriton

@@ -183,18 +183,14 @@ void PresentationTest::showAnswerKey()
     QFETCH(int, mode);
     QFETCH(QString, bold);
     QFETCH(QString, underline);
-    RunFixture f(fixtureContent(6, 4), {});
-    f.registerLearner();
-    TestNach &t = f.t();
-    t.DisplayKeys[1] = QStringLiteral("101000");
-    t.UserMarks[1] = QStringLiteral("110000");
-    t.form.Text_otg[4].bold = true;
-    t.form.Text_otg[4].underline = true;
-    t.ShowAnswerKey(mode);
+    FormModel form;
+    form.Text_otg[4].bold = true;
+    form.Text_otg[4].underline = true;
+    ShowAnswerKey(form, 4, QStringLiteral("101000"), QStringLiteral("110000"), mode);
     QString boldSeen, underlineSeen;
     for (int i = 1; i <= 4; ++i) {
-        boldSeen += t.form.Text_otg[i].bold ? QLatin1Char('1') : QLatin1Char('0');
-        underlineSeen += t.form.Text_otg[i].underline ? QLatin1Char('1') : QLatin1Char('0');
+        boldSeen += form.Text_otg[i].bold ? QLatin1Char('1') : QLatin1Char('0');
+        underlineSeen += form.Text_otg[i].underline ? QLatin1Char('1') : QLatin1Char('0');
     }
     QCOMPARE(boldSeen, bold);
     QCOMPARE(underlineSeen, underline);

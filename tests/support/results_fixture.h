@@ -46,6 +46,11 @@ public:
     // Moves to position p (sequential order) as navigation would.
     void standAt(int p);
 
+    // The score of the run as it stands, as "Оцени" (quiet 0) or the report (quiet 1) computes it.
+    void computeScore(int quiet) { t.ComputeScore(quiet); }
+    // The report as the end of the run writes it, without ending the program.
+    bool writeReport() { return t.WriteResultsReport(); }
+
     QString resultsPath() const; // local path of the results file
     QByteArray resultsBytes() const;
 
