@@ -70,6 +70,9 @@ public:
     // kept. False when it could not be written: the learner has been told, and the call may
     // be repeated.
     bool WriteResultsHeader();
+    // The text with every comma made a blank, so that an entry cannot add fields to a line of
+    // the results file.
+    static QString StripCommas(const QString &text);
 
     // ---- State of the run -----------------------------------------------------------------
     Services svc;
@@ -206,7 +209,6 @@ private:
     // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
     QString resultsFileName() const;
     void CheckRepetitionInterval();
-    static QString StripCommas(const QString &text);
     // True when the report is written or none is due. False when it could not be written and
     // the learner gave up trying again; the file then keeps what it held before.
     bool WriteResultsReport();
