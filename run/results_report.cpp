@@ -3,6 +3,7 @@
 
 #include "content/messages.h"
 #include "platform/cp1251.h"
+#include "run/answer_key.h"
 #include "run/number_text.h"
 #include "run/test_nach.h"
 
@@ -43,7 +44,7 @@ QString summaryLine(const TestNach &run, const QString &sep)
 {
     const QStringList fields = {
         QStringLiteral("% успеваемост: "),
-        run.percentText(),
+        percentText(run.Percent),
         QStringLiteral("Словесна оценка "),
         run.form.Text_Dru[3].text,
         QStringLiteral(" Въпрос "),
@@ -61,7 +62,7 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
 {
     const int n = run.AnswerCount;
     const QString marks =
-        run.PermuteAnswerKey(run.AnswerOrder, run.UserMarks[w], QStringLiteral("2")).left(n);
+        PermuteAnswerKey(run.AnswerOrder, run.UserMarks[w], DisplayToContent, n).left(n);
     const QString answer = marks.leftJustified(6, QLatin1Char(' '));
     const QString key = run.content.row(KeyList(), w).left(n).leftJustified(6, QLatin1Char(' '));
     int validity = answer == key ? 1 : -1;
@@ -143,7 +144,7 @@ bool TestNach::WriteResultsReport()
     const QString sep = fieldSeparator(setting(ResultsFileFormat));
 
     ComputeScore(1);
-    form.Text_Dru[2].text = percentText();
+    form.Text_Dru[2].text = percentText(Percent);
     ShowMark();
 
     QString text = summaryLine(*this, sep) + LineEnd;

@@ -112,7 +112,7 @@ void playExample(QuizRun &run)
 // The lines of a report written for the run as it stands.
 QStringList reportLines(QuizRun &run)
 {
-    run.t.WriteResultsReport();
+    run.writeReport();
     return cp1251Lines(run.resultsBytes());
 }
 
@@ -182,6 +182,7 @@ void ResultsFileTest::workedExample_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("commas") << 1 << "," << "MERIDAX05.CSV";
+    QTest::newRow("commas, kind 2") << 2 << "," << "MERIDAX05.CSV";
     QTest::newRow("tabs") << 3 << "\t" << "MERIDAX05.TXT";
     QTest::newRow("tabs from 5 up") << 5 << "\t" << "MERIDAX05.TXT";
 }
@@ -316,7 +317,7 @@ void ResultsFileTest::justificationLines()
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
     run.t.content.setJustification(1, text);
-    QVERIFY(run.t.WriteResultsReport());
+    QVERIFY(run.writeReport());
     const QByteArray bytes = run.resultsBytes();
     const QByteArray firstLine = toCp1251(QStringLiteral("MERIDAX, 9а, 1,Ана, 1,0000  , 0_1010  , 3, 0, 0,_00000\r\n"));
     const qsizetype at = bytes.indexOf(firstLine);
@@ -618,7 +619,7 @@ void ResultsFileTest::reportKilledBeforeRename()
     QCOMPARE(run.resultsBytes(), header);
     QVERIFY(QFile::exists(path + QStringLiteral(".new")));
 
-    QVERIFY(run.t.WriteResultsReport());
+    QVERIFY(run.writeReport());
     QCOMPARE(run.resultsBytes(), exampleReport(QStringLiteral(",")));
     QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
 }
