@@ -9,11 +9,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSlider>
 #include <cmath>
 
 namespace veriton {
@@ -184,7 +186,24 @@ void showLabel(QLabel *label, const Control &control)
         label->adjustSize();
 }
 
-void showScrollBar(QScrollBar *bar, const Control &control)
+void showListBox(QListWidget *list, const Control &control)
+{
+    QStringList items;
+    for (int k = 0; k < list->count(); ++k)
+        items.append(list->item(k)->text());
+    if (items != control.items) {
+        list->clear();
+        list->addItems(control.items);
+    }
+    if (list->currentRow() != control.listIndex) {
+        list->setCurrentRow(control.listIndex);
+        if (control.listIndex < 0)
+            list->clearSelection();
+    }
+    setColours(list, QPalette::Base, control.backColor, QPalette::Text, control.foreColor);
+}
+
+void showScrollBar(QAbstractSlider *bar, const Control &control)
 {
     if (bar->minimum() != control.min || bar->maximum() != control.max)
         bar->setRange(control.min, control.max);
@@ -282,6 +301,14 @@ QWidget *ControlBinding::create(Control &control, QWidget *parent)
     case ControlKind::HScrollBar: widget = new QScrollBar(Qt::Horizontal, parent); break;
     case ControlKind::VScrollBar: widget = new QScrollBar(Qt::Vertical, parent); break;
     case ControlKind::Shape: widget = new ShapeWidget(control, parent); break;
+    case ControlKind::ListBox: widget = new QListWidget(parent); break;
+    case ControlKind::Slider: {
+        auto *slider = new QSlider(Qt::Horizontal, parent);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(16);
+        widget = slider;
+        break;
+    }
     }
     bind(control, widget);
     return widget;
@@ -319,8 +346,13 @@ void ControlBinding::feedBack(Control &control, QWidget *widget)
             if (!showing())
                 c->listIndex = index;
         });
-    } else if (auto *bar = qobject_cast<QScrollBar *>(widget)) {
-        QObject::connect(bar, &QScrollBar::valueChanged, &context_, [this, c](int value) {
+    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        QObject::connect(list, &QListWidget::currentRowChanged, &context_, [this, c](int row) {
+            if (!showing())
+                c->listIndex = row;
+        });
+    } else if (auto *bar = qobject_cast<QAbstractSlider *>(widget)) {
+        QObject::connect(bar, &QAbstractSlider::valueChanged, &context_, [this, c](int value) {
             if (!showing())
                 c->value = value;
         });
@@ -350,7 +382,9 @@ void ControlBinding::show(const Control &control, QWidget *widget)
         showButton(button, control);
     else if (auto *label = qobject_cast<QLabel *>(widget))
         showLabel(label, control);
-    else if (auto *bar = qobject_cast<QScrollBar *>(widget))
+    else if (auto *list = qobject_cast<QListWidget *>(widget))
+        showListBox(list, control);
+    else if (auto *bar = qobject_cast<QAbstractSlider *>(widget))
         showScrollBar(bar, control);
     else if (control.kind == ControlKind::Frame || control.kind == ControlKind::PictureBox)
         setColours(widget, QPalette::Window, control.backColor, QPalette::WindowText, control.foreColor);

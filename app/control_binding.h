@@ -9,7 +9,8 @@
 //
 // create()/bind() name the widget after its control ("Text_otg_7", "Picture_T") and feed the
 // learner's edits back into the control: the text of text boxes and combo boxes, the chosen
-// list row, the position of scroll bars. Text entries take only characters of code page 1251.
+// row of combo boxes and list boxes, the position of scroll bars and sliders. Text entries take
+// only characters of code page 1251.
 // showAll() shows every control on its widget: place (twips -> pixels at the screen's logical
 // DPI, relative to the widget's parent), tooltip, enabled, visible, text, list, checked state,
 // read-only, alignment, maximum length, pointer, colours, font, picture. Clicks and other
@@ -51,7 +52,8 @@ public:
     // text box: multi-line -> QPlainTextEdit, else QLineEdit; combo box -> editable QComboBox
     // without completion; command button -> QPushButton; option button -> QRadioButton (not
     // auto-exclusive: the model decides); check box -> QCheckBox; label and picture box ->
-    // QLabel; frame -> QFrame; scroll bars -> QScrollBar; shape -> a drawn shape.
+    // QLabel; frame -> QFrame; scroll bars -> QScrollBar; shape -> a drawn shape; list box ->
+    // QListWidget; slider -> horizontal QSlider.
     QWidget *create(Control &control, QWidget *parent);
     // Binds a widget made elsewhere.
     void bind(Control &control, QWidget *widget);

@@ -30,7 +30,9 @@ int main(int argc, char *argv[])
     SystemClock clock;
     SystemRandom random;
     QtClipboard clipboard;
-    TestNach logic({&drive, &files, &dialogs, &clock, &random, &clipboard}, TestContent::builtIn());
+    QtScreenFonts fonts;
+    TestNach logic({&drive, &files, &dialogs, &clock, &random, &clipboard, nullptr, &fonts},
+                   TestContent::builtIn());
 
     try {
         logic.Form_Load();

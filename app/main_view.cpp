@@ -90,6 +90,9 @@ void MainView::buildMenus()
     });
     colourAction_ = bar->addAction(model_.mnu_cwiat_fint.caption);
     colourAction_->setObjectName(model_.mnu_cwiat_fint.name);
+    connect(colourAction_, &QAction::triggered, this, [this] {
+        dispatch([this] { logic_.mnu_cwiat_fint_Click(); });
+    });
     helpMenu_ = bar->addMenu(model_.mnu_help.caption);
     helpMenu_->setObjectName(model_.mnu_help.name);
     using Handler = void (TestNach::*)();

@@ -1,8 +1,11 @@
 #include "app/qt_services.h"
 
+#include "app/colour_dialog_view.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 namespace veriton {
@@ -41,6 +44,23 @@ void QtDialogs::popupHelpMenu()
         helpMenu_->exec(QCursor::pos());
     if (afterModal_)
         afterModal_();
+}
+
+void QtDialogs::showColourDialog(ColourFontDialog &dialog)
+{
+    if (beforeModal_)
+        beforeModal_();
+    {
+        ColourDialogView view(dialog, QApplication::activeWindow());
+        view.exec();
+    }
+    if (afterModal_)
+        afterModal_();
+}
+
+QStringList QtScreenFonts::names() const
+{
+    return QFontDatabase::families();
 }
 
 void QtClipboard::clear()

@@ -15,6 +15,7 @@ public:
     explicit QtDialogs(std::function<void()> beforeModal) : beforeModal_(std::move(beforeModal)) {}
     int messageBox(const MessageRequest &request) override;
     void popupHelpMenu() override;
+    void showColourDialog(ColourFontDialog &dialog) override;
     void setHelpMenu(QMenu *menu) { helpMenu_ = menu; }
     void setBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
     // Runs when a box or the pop-up menu has closed, before the caller goes on. The view uses
@@ -25,6 +26,12 @@ private:
     std::function<void()> beforeModal_;
     std::function<void()> afterModal_;
     QMenu *helpMenu_ = nullptr;
+};
+
+// The font families of Qt's font database.
+class QtScreenFonts : public ScreenFonts {
+public:
+    QStringList names() const override;
 };
 
 class QtClipboard : public Clipboard {

@@ -43,12 +43,12 @@ Control label(int index, TwipRect rect, const QString &caption, const QString &t
 
 } // namespace
 
-ColourDialog::ColourDialog(AppearanceList &appearance) : appearance_(appearance)
+ColourFontDialog::ColourFontDialog(AppearanceList &appearance) : appearance_(appearance)
 {
     design();
 }
 
-void ColourDialog::design()
+void ColourFontDialog::design()
 {
     caption = QStringLiteral("Формиране на цвят/избор на шрифт");
     backColor = rgb(128, 128, 128);
@@ -141,7 +141,7 @@ void ColourDialog::design()
     CurrentColour = 0;
 }
 
-void ColourDialog::load()
+void ColourFontDialog::load()
 {
     if (loaded_)
         return;
@@ -150,13 +150,13 @@ void ColourDialog::load()
     Form_Load();
 }
 
-void ColourDialog::unload()
+void ColourFontDialog::unload()
 {
     loaded_ = false;
     design();
 }
 
-void ColourDialog::Form_Load()
+void ColourFontDialog::Form_Load()
 {
     List_font[0].items.clear();
     List_font[0].listIndex = -1;
@@ -187,14 +187,14 @@ void ColourDialog::Form_Load()
     FillFontList();
 }
 
-void ColourDialog::setSliders(int target)
+void ColourFontDialog::setSliders(int target)
 {
     // Positions set by the program raise no Scroll event.
     for (int j = 0; j < 3; ++j)
         Slider1[j].value = std::clamp(AppearanceValues[colourRow(target) + 1 + j], 0, 255);
 }
 
-int ColourDialog::selectedTarget() const
+int ColourFontDialog::selectedTarget() const
 {
     for (int k = 0; k < TargetCount; ++k) {
         if (Option1[k].value != 0)
@@ -203,13 +203,13 @@ int ColourDialog::selectedTarget() const
     return WindowTarget; // one of the group is always on; the window colour is the design choice
 }
 
-QString ColourDialog::colourCode(int32_t colour)
+QString ColourFontDialog::colourCode(int32_t colour)
 {
     return QStringLiteral("Цвят в 10/16-тичен код =") + numberText(colour) + QStringLiteral(" /H")
         + QString::number(uint32_t(colour), 16).toUpper();
 }
 
-void ColourDialog::Update()
+void ColourFontDialog::Update()
 {
     for (int j = 0; j < 3; ++j)
         Label_ST[j].text = QString::number(Slider1[j].value);
@@ -232,7 +232,7 @@ void ColourDialog::Update()
     Label_Cv[3].text = colourCode(CurrentColour);
 }
 
-void ColourDialog::List_font_Click(int index)
+void ColourFontDialog::List_font_Click(int index)
 {
     const Control &list = List_font[index];
     if (list.listIndex < 0 || list.listIndex >= list.items.size())
@@ -247,18 +247,18 @@ void ColourDialog::List_font_Click(int index)
     }
 }
 
-void ColourDialog::Option1_Click(int index)
+void ColourFontDialog::Option1_Click(int index)
 {
     setSliders(index);
     Update();
 }
 
-void ColourDialog::Slider1_Scroll(int)
+void ColourFontDialog::Slider1_Scroll(int)
 {
     Update();
 }
 
-void ColourDialog::mnu_zapis_Click()
+void ColourFontDialog::mnu_zapis_Click()
 {
     for (int i = 0; i <= LastSettingRow; ++i)
         appearance_.setRow(i, QString::number(AppearanceValues[i]));
@@ -268,17 +268,17 @@ void ColourDialog::mnu_zapis_Click()
     unload();
 }
 
-void ColourDialog::mnu_Otkaz_Click()
+void ColourFontDialog::mnu_Otkaz_Click()
 {
     unload();
 }
 
-void ColourDialog::Form_QueryUnload()
+void ColourFontDialog::Form_QueryUnload()
 {
     unload();
 }
 
-void ColourDialog::FillFontList()
+void ColourFontDialog::FillFontList()
 {
     Control &fonts = List_font[0];
     fonts.items.clear();
@@ -291,7 +291,7 @@ void ColourDialog::FillFontList()
     }
 }
 
-void ColourDialog::addFontEntry(const QString &name)
+void ColourFontDialog::addFontEntry(const QString &name)
 {
     // A sorted list places each entry alphabetically as it arrives, regardless of case.
     QStringList &items = List_font[0].items;
@@ -301,13 +301,13 @@ void ColourDialog::addFontEntry(const QString &name)
     items.insert(at, name);
 }
 
-void ColourDialog::selectListRow(int index, int row)
+void ColourFontDialog::selectListRow(int index, int row)
 {
     List_font[index].listIndex = row;
     List_font_Click(index);
 }
 
-void ColourDialog::setOptionButton(int k)
+void ColourFontDialog::setOptionButton(int k)
 {
     const bool wasOn = Option1[k].value != 0;
     for (int i = 0; i < TargetCount; ++i)
@@ -316,7 +316,7 @@ void ColourDialog::setOptionButton(int k)
         Option1_Click(k);
 }
 
-void ColourDialog::learnerMovesSlider(int index, int position)
+void ColourFontDialog::learnerMovesSlider(int index, int position)
 {
     Slider1[index].value = std::clamp(position, Slider1[index].min, Slider1[index].max);
     Slider1_Scroll(index);

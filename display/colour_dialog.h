@@ -18,11 +18,11 @@
 
 namespace veriton {
 
-class ColourDialog {
+class ColourFontDialog {
 public:
-    explicit ColourDialog(AppearanceList &appearance);
-    ColourDialog(const ColourDialog &) = delete;
-    ColourDialog &operator=(const ColourDialog &) = delete;
+    explicit ColourFontDialog(AppearanceList &appearance);
+    ColourFontDialog(const ColourFontDialog &) = delete;
+    ColourFontDialog &operator=(const ColourFontDialog &) = delete;
 
     // ---- The window and its controls ------------------------------------------------------
     QString caption;

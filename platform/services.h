@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 namespace veriton {
+
+class ColourFontDialog;
 
 // Drive-type codes of the drive that holds the current folder.
 enum DriveTypeCode : int {
@@ -103,6 +106,16 @@ public:
     // Pops up the Help menu at the mouse pointer; returns when the menu has closed (an item
     // chosen in it has run its click handling by then).
     virtual void popupHelpMenu() = 0;
+    // Shows the colour and font dialog (loaded) modally; returns once it has closed, which
+    // unloads it.
+    virtual void showColourDialog(ColourFontDialog &dialog) = 0;
+};
+
+// The names of the screen's fonts, in the screen's order.
+class ScreenFonts {
+public:
+    virtual ~ScreenFonts() = default;
+    virtual QStringList names() const = 0;
 };
 
 class Clock {
@@ -147,6 +160,7 @@ struct Services {
     Random *random = nullptr;
     Clipboard *clipboard = nullptr;
     Selection *selection = nullptr; // set by the view once its widgets exist
+    ScreenFonts *fonts = nullptr;   // none: the screen offers no fonts
 };
 
 // Thrown by the routines that end the program; caught where the view dispatches events and in

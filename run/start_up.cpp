@@ -47,6 +47,7 @@ void TestNach::Form_Load()
         std::abs(form.Text_otg[2].rect.top - form.Text_otg[1].rect.top) * AnswerCount;
 
     CheckSettingsFile(SettingsFilePath);
+    appearance.LoadFontNames(svc.fonts ? svc.fonts->names() : QStringList());
     ReadSettingsFile(SettingsFilePath);
     mnu_help_Za_Test_Click();
 
@@ -64,6 +65,7 @@ void TestNach::Form_Load()
         form.Otgowor_E[i].visible = false;
         form.Otgowor_M[i].visible = false;
     }
+    appearance.CaptureAppearance(form);
 
     form.mnu_help_dopuln_wypros.enabled = true;
     form.mnu_Test_Dis_OtgoworiN.enabled = true;
@@ -71,6 +73,9 @@ void TestNach::Form_Load()
 
     form.keyPreview = true;
 
+    // The reveal orders belong to the colour and font dialog: reading them loads it, hidden,
+    // and its Load event copies the appearance list filled above.
+    Cwiat.load();
     RevealOrderCount = uint8_t(std::clamp(roundHalfEven(content.number(RevealOrder(0), 0)), 0.0, 255.0));
     QuestionIndex = 0;
 }

@@ -6,6 +6,8 @@
 #include "content/grade_scale.h"
 #include "content/setting_names.h"
 #include "content/test_content.h"
+#include "display/appearance_list.h"
+#include "display/colour_dialog.h"
 #include "platform/services.h"
 #include "run/form_model.h"
 
@@ -36,6 +38,8 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void mnuKrajtest_Click();
+    // "Цвят/шрифт": shows the colour and font dialog, then applies the appearance list.
+    void mnu_cwiat_fint_Click();
     void mnu_help_Za_Test_Click();
     void mnu_Revim_na_Test_Click();
     void mnu_Test_Dis_Otgowori0_Click();
@@ -79,6 +83,10 @@ public:
     Services svc;
     TestContent content;
     FormModel form;
+    // The appearance list List_font(1) of the window and the colour and font dialog Cwiat,
+    // which works on it.
+    AppearanceList appearance;
+    ColourFontDialog Cwiat{appearance};
 
     std::array<int16_t, 71> Settings{};     // element r-1 = settings record r
     GradeScale grades;

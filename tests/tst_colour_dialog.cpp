@@ -40,7 +40,7 @@ struct DialogFixture {
 
     FormModel form;
     AppearanceList list;
-    ColourDialog dialog{list};
+    ColourFontDialog dialog{list};
 };
 
 } // namespace
@@ -51,7 +51,7 @@ private slots:
     void designBeforeLoad()
     {
         AppearanceList list;
-        ColourDialog dialog(list);
+        ColourFontDialog dialog(list);
         QVERIFY(!dialog.isLoaded());
         QCOMPARE(dialog.caption, QStringLiteral("Формиране на цвят/избор на шрифт"));
         QCOMPARE(dialog.Label_Cv[3].text, QStringLiteral("Цвят"));
@@ -67,7 +67,7 @@ private slots:
     void loadShowsTheAppearanceList()
     {
         DialogFixture f;
-        const ColourDialog &d = f.dialog;
+        const ColourFontDialog &d = f.dialog;
         QVERIFY(d.isLoaded());
         QCOMPARE(d.selectedTarget(), int(WindowTarget));
         QCOMPARE(f.sliders(), (QList<int>{65, 0, 0}));
@@ -134,7 +134,7 @@ private slots:
     {
         QFETCH(int, target);
         DialogFixture f;
-        ColourDialog &d = f.dialog;
+        ColourFontDialog &d = f.dialog;
         d.setOptionButton(target);
         const int before = d.CurrentColour;
         d.learnerMovesSlider(1, 200); // green
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(d.Label_ST[1].text, QStringLiteral("200"));
         QCOMPARE(d.CurrentColour, composed);
         QCOMPARE(d.picColor.backColor, composed);
-        QCOMPARE(d.Label_Cv[3].text, ColourDialog::colourCode(composed));
+        QCOMPARE(d.Label_Cv[3].text, ColourFontDialog::colourCode(composed));
         QCOMPARE(d.Option1[target].backColor, composed);
         QCOMPARE(d.AppearanceValues[colourRow(target)], composed);
         QCOMPARE(d.AppearanceValues[colourRow(target) + 2], 200);
@@ -164,12 +164,12 @@ private slots:
     void selectingATargetShowsItsStoredColour()
     {
         DialogFixture f;
-        ColourDialog &d = f.dialog;
+        ColourFontDialog &d = f.dialog;
         d.setOptionButton(ButtonTarget);
         QCOMPARE(f.sliders(), (QList<int>{65, 128, 0}));
         QCOMPARE(f.valueCaptions(), (QStringList{"65", "128", "0"}));
         QCOMPARE(d.picColor.backColor, Button);
-        QCOMPARE(d.Label_Cv[3].text, ColourDialog::colourCode(Button));
+        QCOMPARE(d.Label_Cv[3].text, ColourFontDialog::colourCode(Button));
         QCOMPARE(d.Option1[WindowTarget].value, 0);
         QCOMPARE(d.Option1[ButtonTarget].value, 1);
     }
@@ -177,7 +177,7 @@ private slots:
     void switchingTargetsRestoresTheSliders()
     {
         DialogFixture f;
-        ColourDialog &d = f.dialog;
+        ColourFontDialog &d = f.dialog;
         d.setOptionButton(TextBackTarget);
         QCOMPARE(f.sliders(), (QList<int>{18, 70, 30}));
         d.learnerMovesSlider(0, 250);
@@ -192,7 +192,7 @@ private slots:
     void pickingFontAndSizeChangesTheSample()
     {
         DialogFixture f;
-        ColourDialog &d = f.dialog;
+        ColourFontDialog &d = f.dialog;
         d.selectListRow(0, f.fontRow("Arial"));
         QCOMPARE(d.Text_Cv[0].fontName, QStringLiteral("Arial"));
         QCOMPARE(d.AppearanceValues[FontNameRow], 0);
@@ -204,7 +204,7 @@ private slots:
     void saveWritesTheWorkingCopy()
     {
         DialogFixture f;
-        ColourDialog &d = f.dialog;
+        ColourFontDialog &d = f.dialog;
         d.learnerMovesSlider(0, 10);
         d.setOptionButton(TextTarget);
         d.learnerMovesSlider(2, 255);
@@ -267,7 +267,7 @@ private slots:
                 rows.append(f.list.row(i));
             return rows;
         }();
-        ColourDialog &d = f.dialog;
+        ColourFontDialog &d = f.dialog;
         d.learnerMovesSlider(0, 0);
         d.setOptionButton(ButtonTarget);
         d.learnerMovesSlider(2, 99);
@@ -294,7 +294,7 @@ private slots:
     void reopeningAfterSaveStartsFromTheNewList()
     {
         DialogFixture f;
-        ColourDialog &d = f.dialog;
+        ColourFontDialog &d = f.dialog;
         d.setOptionButton(ButtonTarget);
         d.learnerMovesSlider(0, 1);
         d.selectListRow(0, f.fontRow("Arial"));
@@ -323,7 +323,7 @@ private slots:
         AppearanceList list;
         list.CaptureAppearance(form);
         list.setRow(FontSizeRow, size);
-        ColourDialog dialog(list);
+        ColourFontDialog dialog(list);
         dialog.load();
         QCOMPARE(dialog.List_font[1].listIndex, row);
         QCOMPARE(dialog.Text_Cv[0].fontSize, size.toDouble());

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include "display/colour_dialog.h"
+
 #include <QDir>
 
 namespace veriton::test {
@@ -28,6 +30,15 @@ void FakeDialogs::popupHelpMenu()
     ++popups;
     if (onPopup)
         onPopup();
+}
+
+void FakeDialogs::showColourDialog(ColourFontDialog &dialog)
+{
+    ++colourDialogs;
+    if (onColourDialog)
+        onColourDialog(dialog);
+    if (dialog.isLoaded())
+        dialog.Form_QueryUnload();
 }
 
 std::vector<int> FakeDialogs::codes() const

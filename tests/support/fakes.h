@@ -32,12 +32,17 @@ class FakeDialogs : public Dialogs {
 public:
     int messageBox(const MessageRequest &request) override;
     void popupHelpMenu() override;
+    // Runs onColourDialog while the dialog is "open"; a dialog that it leaves open is then
+    // closed with the window's close button.
+    void showColourDialog(ColourFontDialog &dialog) override;
 
     std::deque<int> answers;                  // AnswerYes / AnswerNo for the next questions
     std::vector<MessageRequest> boxes;        // every box shown, in order
     int popups = 0;
     std::function<void(const MessageRequest &)> onBox; // runs while the box is "open"
     std::function<void()> onPopup;                     // runs while the menu is "open"
+    int colourDialogs = 0;
+    std::function<void(ColourFontDialog &)> onColourDialog;
 
     std::vector<int> codes() const;           // catalogue codes of the boxes shown
     void clear() { boxes.clear(); popups = 0; }
@@ -82,6 +87,13 @@ public:
     std::array<int, 8> boxes{};
 };
 
+// A fixed list of screen fonts.
+class FakeScreenFonts : public ScreenFonts {
+public:
+    QStringList names() const override { return fonts; }
+    QStringList fonts;
+};
+
 // All fakes together, with the services struct that points at them.
 struct FakePlatform {
     explicit FakePlatform(int driveType = DriveFixed) : drive(driveType) {}
@@ -92,9 +104,10 @@ struct FakePlatform {
     SequenceRandom random;
     FakeClipboard clipboard;
     FakeSelection selection;
+    FakeScreenFonts fonts;
     Services services()
     {
-        return {&drive, &files, &dialogs, &clock, &random, &clipboard, &selection};
+        return {&drive, &files, &dialogs, &clock, &random, &clipboard, &selection, &fonts};
     }
 };
 
