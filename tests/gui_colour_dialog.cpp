@@ -1,0 +1,196 @@
+// The colour and font dialog on the real widgets, opened from the main window's menu over a
+// running test: sliders, option buttons, the font list, "Запис", "Отказ" and the close button.
+
+#include "app/colour_dialog_view.h"
+#include "app/main_view.h"
+#include "app/qt_services.h"
+#include "gui_driving.h"
+#include "support/results_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+// A registered run with the colour menu on, in the real window with the real dialogs.
+struct Window {
+    Window() : run({{ColourDialog, 1}})
+    {
+        QStringList fonts;
+        for (int i = 0; i < SkippedScreenFonts; ++i)
+            fonts << QStringLiteral("Hidden %1").arg(i);
+        run.platform.fonts.fonts = fonts + QStringList{"Times New Roman", "DejaVu Sans", "Arial"};
+        run.start();
+        run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                            QStringLiteral("1234"));
+        run.t.svc.dialogs = &dialogs;
+        view = std::make_unique<MainView>(run.t);
+        view->attachDialogs(dialogs);
+        view->resize(1000, 750);
+        view->show();
+        view->activateWindow();
+    }
+    QColor textBack(int i) const { return view->textOtg(i)->palette().color(QPalette::Base); }
+    QColor windowColour() const
+    {
+        return view->centralWidget()->palette().color(QPalette::Window);
+    }
+
+    // Clicks "Цвят/шрифт" on the menu bar and acts on the dialog while it is open. Returns
+    // when the dialog has closed and the window shows the result.
+    bool openDialog(const std::function<void(ColourDialogView *)> &act)
+    {
+        bool seen = false;
+        whenShown<ColourDialogView>(
+            [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
+            [&seen, act](ColourDialogView *dialog) {
+                seen = true;
+                QPointer<ColourDialogView> open(dialog);
+                act(dialog);
+                // A check that failed half-way leaves the dialog open: close it, so that the
+                // test ends instead of waiting.
+                if (open && open->isVisible())
+                    open->close();
+            });
+        QMenuBar *bar = view->menuBar();
+        QAction *colour = bar->actions().at(1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(colour).center());
+        return seen;
+    }
+
+    QuizRun run;
+    QtDialogs dialogs;
+    std::unique_ptr<MainView> view;
+};
+
+void clickMenu(ColourDialogView *dialog, QAction *action)
+{
+    QMenuBar *bar = dialog->findChild<QMenuBar *>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+}
+
+void clickOption(QRadioButton *option)
+{
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect indicator = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+    QTest::mouseClick(option, Qt::LeftButton, {}, indicator.center());
+}
+
+void clickRow(QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+} // namespace
+
+class GuiColourDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogAsDesigned()
+    {
+        Window w;
+        const bool seen = w.openDialog([](ColourDialogView *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Формиране на цвят/избор на шрифт"));
+            QCOMPARE(dialog->slider(0)->maximum(), 255);
+            QCOMPARE(dialog->slider(0)->value(), 65);
+            QCOMPARE(dialog->slider(2)->toolTip(), QStringLiteral("Промяна на стойн остта на синята съставка "));
+            QVERIFY(dialog->option(0)->isChecked());
+            QCOMPARE(dialog->findChild<QLabel *>("Label_ST_0")->text(), QStringLiteral("65"));
+            QCOMPARE(dialog->findChild<QLabel *>("Label_Cv_3")->text(),
+                     QStringLiteral("Цвят в 10/16-тичен код = 65 /H41"));
+            QCOMPARE(dialog->findChild<QLabel *>("Label_Cv_6")->text(), QStringLiteral("Фон текст"));
+            QCOMPARE(dialog->sample()->text(), QStringLiteral("Шрифт"));
+            QCOMPARE(dialog->sample()->palette().color(QPalette::Base), QColor(18, 70, 30));
+            QCOMPARE(dialog->list(0)->currentItem()->text(), QStringLiteral("Times New Roman"));
+            QCOMPARE(dialog->list(1)->currentItem()->text(), QStringLiteral("12"));
+            QCOMPARE(dialog->saveAction()->text(), QStringLiteral("Запис"));
+            QCOMPARE(dialog->cancelAction()->text(), QStringLiteral("Отказ"));
+            dialog->close();
+        });
+        QVERIFY(seen);
+    }
+
+    void saveAppliesToTheWindow()
+    {
+        Window w;
+        QCOMPARE(w.textBack(1), QColor(18, 70, 30));
+        const bool seen = w.openDialog([](ColourDialogView *dialog) {
+            clickOption(dialog->option(TextBackTarget));
+            QCOMPARE(dialog->slider(0)->value(), 18);
+            QTest::keyClick(dialog->slider(0), Qt::Key_End);
+            QCOMPARE(dialog->findChild<QLabel *>("Label_ST_0")->text(), QStringLiteral("255"));
+            QCOMPARE(dialog->sample()->palette().color(QPalette::Base), QColor(255, 70, 30));
+            QCOMPARE(dialog->swatch()->palette().color(QPalette::Window), QColor(255, 70, 30));
+            clickRow(dialog->list(0), QStringLiteral("DejaVu Sans"));
+            QCOMPARE(dialog->sample()->font().family(), QStringLiteral("DejaVu Sans"));
+            clickRow(dialog->list(1), QStringLiteral("14"));
+            clickMenu(dialog, dialog->saveAction());
+        });
+        QVERIFY(seen);
+        QVERIFY(!QApplication::activeModalWidget());
+        for (int i = 0; i <= 4; ++i) {
+            QCOMPARE(w.textBack(i), QColor(255, 70, 30));
+            QCOMPARE(w.view->textOtg(i)->font().family(), QStringLiteral("DejaVu Sans"));
+            QCOMPARE(w.view->textOtg(i)->font().pointSizeF(), 14.0);
+        }
+        QCOMPARE(w.textBack(7), QColor(255, 70, 30));
+        QCOMPARE(w.windowColour(), QColor(65, 0, 0));
+    }
+
+    void closingWithoutSaveChangesNothing_data()
+    {
+        QTest::addColumn<bool>("closeButton");
+        QTest::newRow("Отказ") << false;
+        QTest::newRow("close button") << true;
+    }
+    void closingWithoutSaveChangesNothing()
+    {
+        QFETCH(bool, closeButton);
+        Window w;
+        const bool seen = w.openDialog([closeButton](ColourDialogView *dialog) {
+            QTest::keyClick(dialog->slider(1), Qt::Key_End);
+            QCOMPARE(dialog->swatch()->palette().color(QPalette::Window), QColor(65, 255, 0));
+            clickOption(dialog->option(TextTarget));
+            QTest::keyClick(dialog->slider(2), Qt::Key_Home);
+            if (closeButton)
+                dialog->close();
+            else
+                clickMenu(dialog, dialog->cancelAction());
+        });
+        QVERIFY(seen);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w.windowColour(), QColor(65, 0, 0));
+        QCOMPARE(w.view->textOtg(0)->palette().color(QPalette::Text), QColor(201, 206, 206));
+        QCOMPARE(w.textBack(3), QColor(18, 70, 30));
+
+        // Opened again, it starts from the window's colours.
+        int red = -1;
+        int green = -1;
+        QVERIFY(w.openDialog([&red, &green](ColourDialogView *dialog) {
+            red = dialog->slider(0)->value();
+            green = dialog->slider(1)->value();
+            clickMenu(dialog, dialog->cancelAction());
+        }));
+        QCOMPARE(red, 65);
+        QCOMPARE(green, 0);
+    }
+};
+
+QTEST_MAIN(GuiColourDialogTest)
+#include "gui_colour_dialog.moc"
