@@ -74,6 +74,14 @@ ColourDialogView::ColourDialogView(ColourFontDialog &model, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+ColourDialogView::~ColourDialogView()
+{
+    // The widgets go after the binding; what they signal while they are taken down (a list
+    // that empties) must not reach this half-destroyed view.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void ColourDialogView::run(const std::function<void()> &handler)
 {
     handler();

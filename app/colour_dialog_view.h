@@ -25,6 +25,7 @@ class ColourDialogView : public QDialog {
 public:
     // The model must be loaded.
     explicit ColourDialogView(ColourFontDialog &model, QWidget *parent = nullptr);
+    ~ColourDialogView() override;
 
     // Shows the model on the widgets; closes the dialog once the model is unloaded.
     void refresh();

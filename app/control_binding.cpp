@@ -163,8 +163,9 @@ void showButton(QAbstractButton *button, const Control &control)
     }
     if (qobject_cast<QPushButton *>(button))
         setColours(button, QPalette::Button, control.backColor, QPalette::ButtonText, control.foreColor);
-    else
-        setColours(button, QPalette::Window, control.backColor, QPalette::WindowText, control.foreColor);
+    else // option buttons and check boxes fill their background in the button's own roles
+        setColours(button, button->backgroundRole(), control.backColor, button->foregroundRole(),
+                   control.foreColor);
     if (control.backColor != DefaultColor && !qobject_cast<QPushButton *>(button))
         button->setAutoFillBackground(true);
 }

@@ -12,6 +12,9 @@ namespace {
 const QString OwnFont = QStringLiteral("Times New Roman");
 constexpr double OwnFontSize = 12;
 constexpr double LabelFontSize = 9.75;
+// Labels are opaque in the face colour of the controls, so that their captions stay legible
+// on whatever background the learner composes for the dialog.
+constexpr int LabelBack = rgb(240, 240, 240);
 constexpr int SizeListFirst = 8;
 constexpr int SizeListLast = 14;
 
@@ -38,6 +41,7 @@ Control label(int index, TwipRect rect, const QString &caption, const QString &t
     c.toolTip = toolTip;
     c.fontName = OwnFont;
     c.fontSize = LabelFontSize;
+    c.backColor = LabelBack;
     return c;
 }
 
@@ -104,6 +108,7 @@ void ColourFontDialog::design()
         Label_ST[j].foreColor = PartColours[j];
         Label_ST[j].fontName = OwnFont;
         Label_ST[j].fontSize = LabelFontSize;
+        Label_ST[j].backColor = LabelBack;
     }
 
     const QString optionTips[4] = {

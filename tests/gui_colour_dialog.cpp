@@ -111,6 +111,8 @@ private slots:
             QCOMPARE(dialog->slider(0)->value(), 65);
             QCOMPARE(dialog->slider(2)->toolTip(), QStringLiteral("Промяна на стойн остта на синята съставка "));
             QVERIFY(dialog->option(0)->isChecked());
+            QRadioButton *textBack = dialog->option(TextBackTarget);
+            QCOMPARE(textBack->palette().color(textBack->backgroundRole()), QColor(18, 70, 30));
             QCOMPARE(dialog->findChild<QLabel *>("Label_ST_0")->text(), QStringLiteral("65"));
             QCOMPARE(dialog->findChild<QLabel *>("Label_Cv_3")->text(),
                      QStringLiteral("Цвят в 10/16-тичен код = 65 /H41"));
