@@ -153,6 +153,18 @@ private slots:
         }
         QCOMPARE(w.textBack(7), QColor(255, 70, 30));
         QCOMPARE(w.windowColour(), QColor(65, 0, 0));
+
+        // Opened again, it starts from what was saved; moved and cancelled, nothing changes.
+        QVERIFY(w.openDialog([](ColourDialogView *dialog) {
+            clickOption(dialog->option(TextBackTarget));
+            QCOMPARE(dialog->slider(0)->value(), 255);
+            QTest::keyClick(dialog->slider(1), Qt::Key_Home);
+            QTest::keyClick(dialog->slider(0), Qt::Key_PageDown);
+            QCOMPARE(dialog->sample()->palette().color(QPalette::Base), QColor(dialog->slider(0)->value(), 0, 30));
+            clickMenu(dialog, dialog->cancelAction());
+        }));
+        QCOMPARE(w.textBack(2), QColor(255, 70, 30));
+        QCOMPARE(w.view->textOtg(2)->font().pointSizeF(), 14.0);
     }
 
     void closingWithoutSaveChangesNothing_data()
