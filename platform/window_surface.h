@@ -32,6 +32,9 @@ public:
     virtual void drawPoints(int penWidth, const std::vector<SurfacePoint> &points) = 0;
     // Removes everything drawn on the surface.
     virtual void clear() = 0;
+    // Shows the window as its model stands, at once, in the middle of a handler (the save bar
+    // fills while the results report is written).
+    virtual void showNow() = 0;
 };
 
 } // namespace veriton

@@ -27,6 +27,7 @@ struct RecordingSurface : WindowSurface {
         ++clears;
         points.clear();
     }
+    void showNow() override {}
     int draws = 0;
     int clears = 0;
     int penWidth = 0;
