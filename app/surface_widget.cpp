@@ -55,6 +55,7 @@ void SurfaceWidget::drawPoints(int penWidth, const std::vector<SurfacePoint> &po
         }
     }
     points_ = std::move(image);
+    ++drawings_;
     repaint();
     QThread::msleep(ShownMilliseconds);
 }

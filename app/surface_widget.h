@@ -24,8 +24,8 @@ public:
     // more, so that the learner sees them even when clear() follows at once.
     static constexpr int ShownMilliseconds = 20;
 
-    // True while points are drawn (for the tests).
-    bool hasPoints() const { return !points_.isNull(); }
+    // How many times points have been drawn (for the tests).
+    int drawings() const { return drawings_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,6 +33,7 @@ protected:
 private:
     std::function<void()> showModel_;
     QImage points_;
+    int drawings_ = 0;
 };
 
 } // namespace veriton
