@@ -31,8 +31,9 @@ int main(int argc, char *argv[])
     SystemRandom random;
     QtClipboard clipboard;
     QtScreenFonts fonts;
-    TestNach logic({&drive, &files, &dialogs, &clock, &random, &clipboard, nullptr, &fonts},
-                   TestContent::builtIn());
+    Services services{.drive = &drive, .files = &files, .dialogs = &dialogs, .clock = &clock,
+                      .random = &random, .clipboard = &clipboard, .fonts = &fonts};
+    TestNach logic(services, TestContent::builtIn());
 
     try {
         logic.Form_Load();

@@ -26,6 +26,7 @@ class QRadioButton;
 namespace veriton {
 
 class QtDialogs;
+class SurfaceWidget;
 
 class MainView : public QMainWindow {
     Q_OBJECT
@@ -62,6 +63,7 @@ public:
     QLabel *label(int i) const { return label1_[i]; }
     QAction *helpAction(int i) const { return helpActions_[i]; }
     QAction *exitAction() const { return exitAction_; }
+    SurfaceWidget *surface() const { return surface_; }
 
     // Exit status once the program has ended, -1 while it runs.
     int endStatus() const { return endStatus_; }
@@ -80,6 +82,8 @@ private:
     void showMenus();
     void showTimers();
     void endProgram(int status);
+    // The window's inner area has a new size: the logic places the controls anew.
+    void innerSizeChanged();
 
     TestNach &logic_;
     FormModel &model_;
@@ -87,7 +91,7 @@ private:
     int depth_ = 0;
     int endStatus_ = -1;
 
-    QWidget *surface_ = nullptr;
+    SurfaceWidget *surface_ = nullptr;
     std::array<QPlainTextEdit *, 8> textOtg_{};
     std::array<QPushButton *, 6> cmdTest_{};
     std::array<QRadioButton *, 7> option_{};

@@ -11,6 +11,7 @@
 
 namespace veriton {
 
+class WindowSurface;
 class ColourFontDialog;
 
 // Drive-type codes of the drive that holds the current folder.
@@ -160,6 +161,7 @@ struct Services {
     Random *random = nullptr;
     Clipboard *clipboard = nullptr;
     Selection *selection = nullptr; // set by the view once its widgets exist
+    WindowSurface *surface = nullptr; // the window's drawing surface, set by the view
     ScreenFonts *fonts = nullptr;   // none: the screen offers no fonts
 };
 

@@ -9,7 +9,7 @@ void TestNach::mnu_cwiat_fint_Click()
     // The dialog is unloaded by every way of closing it; opening it again loads it afresh from
     // the appearance list.
     Cwiat.load();
-    svc.dialogs->showColourDialog(Cwiat);
+    showColourDialog();
     // After "Запис" this shows the new colours, size and font; after "Отказ" or the close
     // button the list is unchanged and applying it changes nothing.
     appearance.ApplyAppearance(form);

@@ -71,6 +71,7 @@ void TestNach::Form_Load()
     form.mnu_Test_Dis_OtgoworiN.enabled = true;
     form.mnu_help_dopuln_pomoshN.enabled = true;
 
+    CaptureLayoutRatios();
     form.keyPreview = true;
 
     // The reveal orders belong to the colour and font dialog: reading them loads it, hidden,
@@ -88,7 +89,7 @@ void TestNach::CheckInstallDrive()
         warning.text = QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!");
         warning.flags = MbOk;
         warning.title = QStringLiteral("ZEP");
-        svc.dialogs->messageBox(warning);
+        showMessageBox(warning);
     }
 }
 
@@ -148,7 +149,7 @@ void TestNach::endForUnprotectedRun(const QString &reason)
                          "Моля, обърнете се към учителя.");
     box.flags = MbIconStop;
     box.title = QStringLiteral("Веритон");
-    svc.dialogs->messageBox(box);
+    showMessageBox(box);
     throw ProgramEnd{1};
 }
 

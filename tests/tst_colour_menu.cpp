@@ -2,6 +2,7 @@
 // loads the colour and font dialog; "Цвят/шрифт" shows the dialog and applies what it saved.
 
 #include "run/test_nach.h"
+#include "support/run_fixture.h"
 #include "support/startup_fixture.h"
 
 #include <QtTest>
@@ -170,6 +171,34 @@ private slots:
             QCOMPARE(box.fontName, QStringLiteral("Liberation Serif"));
             QCOMPARE(box.fontSize, 14.0);
         }
+    }
+
+    void clockTicksOnUnderTheDialog()
+    {
+        // Two minutes per question: the time is up while the dialog is open. The ticks are
+        // counted there; the time-up prompt comes once the dialog has closed and its choice
+        // is applied.
+        RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 17=1 7=1 10=1")));
+        f.registerLearner();
+        TestNach &t = f.t();
+        f.fake.dialogs.clear();
+        for (int i = 0; i < 119; ++i)
+            t.handleEvent([&] { t.Timer1_Timer(); });
+        std::vector<int> codesWhileOpen;
+        f.fake.dialogs.onColourDialog = [&](ColourFontDialog &dialog) {
+            for (int i = 0; i < 3; ++i)
+                t.handleEvent([&] { t.Timer1_Timer(); });
+            codesWhileOpen = f.fake.dialogs.codes();
+            dialog.setOptionButton(ButtonTarget);
+            dialog.learnerMovesSlider(0, 0);
+            dialog.mnu_zapis_Click();
+        };
+        f.fake.dialogs.answers.push_back(AnswerNo);
+        t.handleEvent([&] { t.mnu_cwiat_fint_Click(); });
+        QVERIFY(codesWhileOpen.empty());
+        QCOMPARE(t.form.Label1[0].text, QStringLiteral(" t: 122/120 s "));
+        QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
+        QCOMPARE(t.form.cmdTest[NextButton].backColor, rgb(0, 128, 0));
     }
 };
 

@@ -107,7 +107,7 @@ struct FakePlatform {
     FakeScreenFonts fonts;
     Services services()
     {
-        return {&drive, &files, &dialogs, &clock, &random, &clipboard, &selection, &fonts};
+        return {&drive, &files, &dialogs, &clock, &random, &clipboard, &selection, nullptr, &fonts};
     }
 };
 
