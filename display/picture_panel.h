@@ -43,8 +43,8 @@ public:
     void HScroll_T_Scroll() { scrolled(); }
     void VScroll_T_Change() { scrolled(); }
     void VScroll_T_Scroll() { scrolled(); }
-    // The learner has closed the enlarged view.
-    void Test_GraO_Closed() { enlargedView.shown = false; }
+    // The learner has closed the enlarged view (the program never closes it).
+    void Test_GraO_Unload() { enlargedView.shown = false; }
 
     // Question picture q (kind above 0 in Test_GraW), explanation picture q (in Test_GraO).
     bool hasQuestionPicture(int q) const;

@@ -107,6 +107,11 @@ bool PictureReveal::running() const
     return form_.Timer2.enabled && RevealStep >= 1 && RevealStep <= LastStep;
 }
 
+QString PictureReveal::pictureBeingRevealed() const
+{
+    return running() ? content_.picture(Holder::Test_GraO, questionIndex_).file : QString();
+}
+
 void PictureReveal::endIfRunning()
 {
     if (running())

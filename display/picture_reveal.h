@@ -35,6 +35,9 @@ public:
 
     // True from the start of a reveal until its last tile.
     bool running() const;
+    // The picture whose tiles a running reveal paints, "" when none runs: the view decodes it
+    // as the reveal starts, so that no tile waits for it.
+    QString pictureBeingRevealed() const;
     // Ends a reveal that is still running before the panel shows another question: the reveal
     // timer off, the test clock on, the panel and its scroll bars enabled.
     void endIfRunning();

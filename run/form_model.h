@@ -17,6 +17,7 @@ constexpr int DefaultColor = -1;
 
 struct TwipRect {
     double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const TwipRect &) const = default;
 };
 
 enum class ControlKind {
@@ -91,6 +92,7 @@ struct PictureCopy {
     QString picture; // file of the source picture
     TwipRect source; // in the picture, from its top-left corner
     TwipRect dest;   // in the box, from the top-left corner of its inner area; clipped to it
+    bool operator==(const PictureCopy &) const = default;
 };
 
 struct MenuItem {

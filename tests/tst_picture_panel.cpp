@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(view.outerWidth, 7650.0);
         QCOMPARE(view.outerHeight, 6350.0);
         QCOMPARE(view.showCount, 2);
-        p.panel.Test_GraO_Closed();
+        p.panel.Test_GraO_Unload();
         QVERIFY(!view.shown);
         p.panel.Picture_T_Click();
         QVERIFY(view.shown);
