@@ -4,6 +4,7 @@
 #include "display/picture_sizes.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,25 +22,67 @@ QColor toColor(int value)
 
 } // namespace
 
+// The inner area of a picture box: it paints the model's picture and copies.
+class PictureBoxWidget::Surface : public QWidget {
+public:
+    Surface(PictureStore &store, QWidget *parent) : QWidget(parent), store_(store)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setObjectName(QStringLiteral("surface"));
+    }
+
+    void showModel(int backColor, const QString &picture, const std::vector<PictureCopy> *copies,
+                   double pixelsPerTwip)
+    {
+        const bool changed = backColor != backColor_ || picture != picture_ || copies != copies_
+            || pixelsPerTwip != scale_;
+        backColor_ = backColor;
+        picture_ = picture;
+        copies_ = copies;
+        scale_ = pixelsPerTwip;
+        // The copies change in place (a scrolled view replaces the last one, a reveal adds
+        // tiles): a surface with copies repaints each time.
+        if (changed || copies)
+            update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QColor back = backColor_ == DefaultColor ? palette().color(QPalette::Window) : toColor(backColor_);
+        static const std::vector<PictureCopy> none;
+        PanelPainter(painter, store_, rect(), scale_).drawAll(back, picture_, copies_ ? *copies_ : none);
+    }
+
+private:
+    PictureStore &store_;
+    int backColor_ = DefaultColor;
+    QString picture_;
+    const std::vector<PictureCopy> *copies_ = nullptr;
+    double scale_ = 1.0 / 15;
+};
+
 PictureBoxWidget::PictureBoxWidget(PictureStore &store, QWidget *parent)
-    : QWidget(parent), store_(store)
+    : QWidget(parent), surface_(new Surface(store, this))
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    placeSurface();
 }
 
 void PictureBoxWidget::showModel(int backColor, const QString &picture,
                                  const std::vector<PictureCopy> *copies, double pixelsPerTwip)
 {
-    const bool changed = backColor != backColor_ || picture != picture_ || pixelsPerTwip != scale_
-        || copies != copies_;
-    backColor_ = backColor;
-    picture_ = picture;
-    copies_ = copies;
-    scale_ = pixelsPerTwip;
-    // The copies change in place (a scrolled view replaces the last one, a reveal adds
-    // tiles): a box with a drawing surface repaints each time.
-    if (changed || copies)
+    if (pixelsPerTwip != scale_) {
+        scale_ = pixelsPerTwip;
+        placeSurface();
         update();
+    }
+    surface_->showModel(backColor, picture, copies, pixelsPerTwip);
+}
+
+QWidget *PictureBoxWidget::surface() const
+{
+    return surface_;
 }
 
 int PictureBoxWidget::borderPixels() const
@@ -47,19 +90,21 @@ int PictureBoxWidget::borderPixels() const
     return int(std::lround(SunkenBorderTwips * scale_));
 }
 
-QRect PictureBoxWidget::innerRect() const
+void PictureBoxWidget::placeSurface()
 {
     const int b = borderPixels();
-    return rect().adjusted(b, b, -b, -b);
+    surface_->setGeometry(rect().adjusted(b, b, -b, -b));
+}
+
+void PictureBoxWidget::resizeEvent(QResizeEvent *)
+{
+    placeSurface();
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    const QColor back = backColor_ == DefaultColor ? palette().color(QPalette::Window) : toColor(backColor_);
-    static const std::vector<PictureCopy> none;
-    PanelPainter(painter, store_, innerRect(), scale_).drawAll(back, picture_, copies_ ? *copies_ : none);
     // The standard sunken border: dark outer and black inner lines at the top and left.
+    QPainter painter(this);
     const int b = borderPixels();
     if (b == 2)
         qDrawWinPanel(&painter, rect(), palette(), true);

@@ -13,17 +13,19 @@
 
 namespace veriton {
 
+// A picture box: the standard sunken border around an inner surface that paints what the
+// model holds for the box. Child controls of the box (its scroll bars) belong on surface(),
+// whose coordinates start at the top-left corner of the inner area, as the model's do.
 class PictureBoxWidget : public QWidget {
     Q_OBJECT
 public:
     PictureBoxWidget(PictureStore &store, QWidget *parent);
 
     // What to paint: the box's background colour and picture, and the copies over it (none
-    // for a box without a drawing surface). Repaints when anything changed.
+    // for a box without a drawing surface).
     void showModel(int backColor, const QString &picture, const std::vector<PictureCopy> *copies,
                    double pixelsPerTwip);
-    // The area inside the border, where the box's twip coordinates start.
-    QRect innerRect() const;
+    QWidget *surface() const;
     int borderPixels() const;
 
 signals:
@@ -31,14 +33,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    PictureStore &store_;
-    int backColor_ = DefaultColor;
-    QString picture_;
-    const std::vector<PictureCopy> *copies_ = nullptr;
+    class Surface;
+    void placeSurface();
+
+    Surface *surface_;
     double scale_ = 1.0 / 15;
     bool pressed_ = false;
 };
