@@ -24,13 +24,9 @@ int main(int argc, char *argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    MainView *view = nullptr;
     LocalDrive drive;
     LocalFiles files;
-    QtDialogs dialogs([&view] {
-        if (view)
-            view->refresh();
-    });
+    QtDialogs dialogs;
     SystemClock clock;
     SystemRandom random;
     QtClipboard clipboard;
@@ -44,8 +40,7 @@ int main(int argc, char *argv[])
     }
 
     MainView window(logic);
-    view = &window;
-    dialogs.setHelpMenu(window.helpMenu());
+    window.attachDialogs(dialogs);
     window.refresh();
     // Maximised; without a window manager (a bare X server) the size is set by hand.
     if (QScreen *screen = QApplication::primaryScreen())

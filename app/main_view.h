@@ -1,8 +1,9 @@
 #pragma once
-// The Qt main window: real widgets for the controls of the FormModel. Every widget event goes to
-// the one handler of the logic; after the handler returns, the view shows the model again.
+// The Qt main window: real widgets for the controls of the FormModel, bound to them through
+// ControlBinding. Every widget event goes to the one handler of the logic; after the handler
+// returns, the view shows the model again.
 
-#include "app/qt_services.h"
+#include "app/control_binding.h"
 #include "app/widget_selection.h"
 #include "run/test_nach.h"
 
@@ -12,22 +13,19 @@
 #include <functional>
 #include <memory>
 
-class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 
 namespace veriton {
 
-class ShapeWidget;
+class QtDialogs;
 
 class MainView : public QMainWindow {
     Q_OBJECT
@@ -35,17 +33,26 @@ public:
     explicit MainView(TestNach &logic, QWidget *parent = nullptr);
     ~MainView() override;
 
-    // Runs one event handler of the logic and shows the model afterwards. A handler that ends
-    // the program closes the open files and leaves the event loop with its status. Timer ticks
-    // that arrive while a handler is running (under one of its modal boxes) wait for it.
+    // Lets the real message boxes and the pop-up menu work with this window: the model is
+    // shown before one opens, and a program that ended while one was open stops the handler
+    // that opened it.
+    void attachDialogs(QtDialogs &dialogs);
+
+    // Runs one event handler of the logic and shows the model afterwards. It may run inside
+    // another handler's modal box (a timer tick, a menu item): the logic decides what such an
+    // event does. A handler that ends the program closes the open files and leaves every
+    // event loop with its status; nothing runs after that.
     void dispatch(const std::function<void()> &handler);
     // Shows the model on the widgets.
     void refresh();
+    // Throws ProgramEnd with the exit status when the program has ended: a handler that waited
+    // in a modal box while an event ended the program stops here.
+    void stopIfEnded() const;
 
-    int pixels(double twips) const;
+    int pixels(double twips) const { return twipsToPixels(twips, this); }
     QMenu *helpMenu() const { return helpMenu_; }
 
-    // Widgets by control, for the GUI tests.
+    // Widgets by control, for the GUI tests (they are also found by object name, "cmdTest_4").
     QPlainTextEdit *textOtg(int i) const { return textOtg_[i]; }
     QPushButton *button(int i) const { return cmdTest_[i]; }
     QRadioButton *option(int i) const { return option_[i]; }
@@ -69,17 +76,15 @@ protected:
 private:
     void buildWidgets();
     void buildMenus();
-    void place(QWidget *widget, const Control &control);
-    void showTextBox(QPlainTextEdit *box, const Control &control);
-    void showLineEdit(QLineEdit *box, const Control &control);
-    void showCommon(QWidget *widget, const Control &control);
-    void runPendingTicks();
+    void connectTimers();
+    void showMenus();
+    void showTimers();
+    void endProgram(int status);
 
     TestNach &logic_;
     FormModel &model_;
-    bool refreshing_ = false;
+    ControlBinding binding_;
     int depth_ = 0;
-    int pendingTimer1_ = 0;
     int endStatus_ = -1;
 
     QWidget *surface_ = nullptr;
@@ -90,11 +95,6 @@ private:
     std::array<QLabel *, 4> label1_{};
     std::array<QLineEdit *, 5> textDru_{};
     std::array<QComboBox *, 2> klas_{};
-    std::array<QFrame *, 3> frame_{};
-    QLabel *picture_ = nullptr;
-    QScrollBar *hScroll_ = nullptr;
-    QScrollBar *vScroll_ = nullptr;
-    std::array<ShapeWidget *, 7> shapes_{};
 
     QAction *exitAction_ = nullptr;
     QAction *colourAction_ = nullptr;
@@ -106,6 +106,7 @@ private:
     std::unique_ptr<WidgetSelection> selection_;
 
     QTimer timer1_;
+    QTimer timer2_;
 };
 
 } // namespace veriton

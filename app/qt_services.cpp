@@ -25,6 +25,8 @@ int QtDialogs::messageBox(const MessageRequest &request)
         box.setDefaultButton(QMessageBox::Ok);
     }
     const int answer = box.exec();
+    if (afterModal_)
+        afterModal_();
     if (!yesNo)
         return AnswerOk;
     return answer == QMessageBox::Yes ? AnswerYes : AnswerNo;
@@ -37,6 +39,8 @@ void QtDialogs::popupHelpMenu()
     // While the justification notice has switched the Help menu off, it does not pop up.
     if (helpMenu_ && helpMenu_->isEnabled())
         helpMenu_->exec(QCursor::pos());
+    if (afterModal_)
+        afterModal_();
 }
 
 void QtClipboard::clear()

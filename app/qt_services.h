@@ -10,14 +10,20 @@ namespace veriton {
 
 class QtDialogs : public Dialogs {
 public:
+    QtDialogs() = default;
     // `beforeModal` lets the view show the model as it stands before a box opens.
     explicit QtDialogs(std::function<void()> beforeModal) : beforeModal_(std::move(beforeModal)) {}
     int messageBox(const MessageRequest &request) override;
     void popupHelpMenu() override;
     void setHelpMenu(QMenu *menu) { helpMenu_ = menu; }
+    void setBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
+    // Runs when a box or the pop-up menu has closed, before the caller goes on. The view uses
+    // it to stop the caller (by throwing ProgramEnd) when the program ended while it was open.
+    void setAfterModal(std::function<void()> hook) { afterModal_ = std::move(hook); }
 
 private:
     std::function<void()> beforeModal_;
+    std::function<void()> afterModal_;
     QMenu *helpMenu_ = nullptr;
 };
 

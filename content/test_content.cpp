@@ -75,13 +75,14 @@ TestContent TestContent::fromTexts(const QMap<QString, QString> &files, const QS
         const QString holderText = holderName(holder);
         const QString text = files.value(holderText + QStringLiteral(".txt"));
         QStringList lines = text.split(QLatin1Char('\n'));
+        // The line break at the end of the file ends its last line; it starts no row.
+        if (lines.last().isEmpty())
+            lines.removeLast();
         QString current;
         QStringList rows;
         auto flush = [&] {
             if (current.isEmpty())
                 return;
-            while (!rows.isEmpty() && rows.last().isEmpty())
-                rows.removeLast();
             content.lists_.insert(current, rows);
             rows.clear();
         };

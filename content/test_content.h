@@ -5,8 +5,9 @@
 // Test_GraW.txt, Test_GraO.txt, Cwiat.txt). A file is a sequence of sections; a section starts
 // with a line "=== Name(element)" (for example "=== Text_wyp(3)", "=== List_awtori(0)",
 // "=== Grafika_Spi(0)") and its rows are the lines that follow, up to the next section line.
-// Trailing empty lines of a section are not rows; empty lines inside it are empty rows. Lines
-// before the first section are comments. A picture section "=== Grafika(q)" holds one row:
+// Every line is a row, an empty line an empty row, at the end of a section as anywhere else (a
+// section line followed directly by the next one is a list of no rows); the line break at the
+// end of the file only ends its last line. Lines before the first section are comments. A picture section "=== Grafika(q)" holds one row:
 // "<file below the content folder> <outer width in twips> <outer height in twips>".
 
 #include <QMap>

@@ -58,7 +58,7 @@ bool isRemovableDevice(const QString &source)
 
 } // namespace
 
-int driveTypeOf(const MountEntry &mount, bool removable)
+int driveTypeOf(const QString &fsType, const QString &source, bool removable)
 {
     static const QSet<QString> network = {
         QStringLiteral("nfs"),   QStringLiteral("nfs4"),        QStringLiteral("cifs"),
@@ -69,15 +69,17 @@ int driveTypeOf(const MountEntry &mount, bool removable)
     };
     static const QSet<QString> optical = {QStringLiteral("iso9660"), QStringLiteral("udf")};
     static const QSet<QString> ram = {QStringLiteral("tmpfs"), QStringLiteral("ramfs")};
-    if (network.contains(mount.fsType))
+    if (network.contains(fsType))
         return DriveNetwork;
-    if (optical.contains(mount.fsType))
+    if (optical.contains(fsType))
         return DriveCdRom;
-    if (ram.contains(mount.fsType))
+    if (ram.contains(fsType))
         return DriveRamDisk;
-    if (mount.source.startsWith(QLatin1String("/dev/")))
-        return removable ? DriveRemovable : DriveFixed;
-    return DriveUnknown;
+    // Every other file system is local storage, whatever stands in its source: a /dev node, a
+    // ZFS dataset ("pool/home"), the overlay of a container, a local FUSE file system. Only a
+    // block device can be removable media.
+    const bool device = source.startsWith(QLatin1String("/dev/"));
+    return removable && device ? DriveRemovable : DriveFixed;
 }
 
 std::optional<MountEntry> mountOf(const QString &mountinfo, const QString &path)
@@ -113,7 +115,7 @@ LocalDrive::LocalDrive()
         return;
     }
     root_ = mount->mountPoint;
-    type_ = driveTypeOf(*mount, isRemovableDevice(mount->source));
+    type_ = driveTypeOf(mount->fsType, mount->source, isRemovableDevice(mount->source));
 }
 
 } // namespace veriton

@@ -12,9 +12,11 @@ struct MountEntry {
     QString source;  // "/dev/sda1", "server:/share", ...
 };
 
-// Drive-type code of a mounted file system. `removable` tells whether the block device behind
-// it is removable media.
-int driveTypeOf(const MountEntry &mount, bool removable);
+// Drive-type code of a mounted file system, from its type and source alone: network, optical
+// and RAM file systems by their type; every other one is a fixed disk, or removable media when its
+// source is a block device and `removable` says that this device is removable. (DriveUnknown is left to the
+// caller, for a folder whose file system cannot be found at all.)
+int driveTypeOf(const QString &fsType, const QString &source, bool removable);
 
 // The entry of /proc/self/mountinfo text whose mount point is the longest prefix of path.
 std::optional<MountEntry> mountOf(const QString &mountinfo, const QString &path);

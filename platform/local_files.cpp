@@ -82,6 +82,25 @@ private:
 
 } // namespace
 
+bool syncFolder(const QString &folder, QString *error)
+{
+    const int dir = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int saved = 0;
+    if (dir < 0) {
+        saved = errno;
+    } else {
+        if (::fsync(dir) != 0)
+            saved = errno;
+        ::close(dir);
+    }
+    if (saved == 0)
+        return true;
+    if (error)
+        *error = QStringLiteral("записът в папката не може да бъде потвърден на диска: ")
+            + systemErrorText(saved);
+    return false;
+}
+
 bool LocalFiles::exists(const QString &path) const
 {
     struct stat st;
@@ -197,14 +216,9 @@ bool LocalFiles::replace(const QString &path, const QByteArray &bytes, QString *
         ::unlink(tmp.constData());
         return fail(error, saved);
     }
-    // Make the rename itself durable.
-    const QString folder = QFileInfo(path).absolutePath();
-    const int dir = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    // The rename is on the disk only once the folder is synced; until then a power cut may
+    // bring back the old file. The new content stays in place, so that trying again is safe.
+    return folderSync_(QFileInfo(path).absolutePath(), error);
 }
 
 bool LocalFiles::makeFolder(const QString &path, QString *error)

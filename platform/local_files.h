@@ -3,10 +3,21 @@
 
 #include "platform/services.h"
 
+#include <functional>
+
 namespace veriton {
+
+// Makes the entries of a folder (a rename into it) durable: opens the folder and syncs it.
+// False with the reason in *error when either step fails.
+bool syncFolder(const QString &folder, QString *error);
 
 class LocalFiles : public Files {
 public:
+    // The step that makes a rename durable; tests pass one that fails.
+    using FolderSync = std::function<bool(const QString &folder, QString *error)>;
+
+    explicit LocalFiles(FolderSync folderSync = syncFolder) : folderSync_(std::move(folderSync)) {}
+
     bool exists(const QString &path) const override;
     qint64 length(const QString &path) const override;
     int attributes(const QString &path) const override;
@@ -19,6 +30,9 @@ public:
     bool makeFolder(const QString &path, QString *error) override;
     std::unique_ptr<HeldFile> createHeld(const QString &path, const QByteArray &buffered,
                                          QString *error) override;
+
+private:
+    FolderSync folderSync_;
 };
 
 // The reason of the last failed system call, in Bulgarian.

@@ -29,12 +29,16 @@ QString exactlyOne(int value, const char *first, const char *second)
 
 } // namespace
 
-// A page of the Help menu replaces the help box's whole text; from then on the box no longer
-// holds the learner's justification, and moving on must not store the page in its place.
+// A page of the Help menu replaces the help box's whole text. A justification the box holds is
+// stored in its slot first, so that the learner's text is not lost (after an explanation the
+// slot holds it already, and the box is locked since). From then on the box holds program
+// text, which moving on must not store in the slot.
 void TestNach::showHelpPage(const QString &text)
 {
+    if (helpBoxHolds == HelpBoxText::Justification)
+        saveJustification();
     form.Text_otg[7].text = text;
-    helpBoxHoldsJustification = false;
+    helpBoxHolds = HelpBoxText::Program;
 }
 
 void TestNach::mnu_help_Za_Test_Click()

@@ -55,7 +55,7 @@ void TestNach::saveJustification()
 {
     // Only the learner's own text belongs in the slot: a help page shown in the box since,
     // or the box of a question that takes no justification, leaves the slot as it was.
-    if (!helpBoxHoldsJustification)
+    if (helpBoxHolds == HelpBoxText::Program)
         return;
     content.setJustification(QuestionIndex, form.Text_otg[7].text);
 }
@@ -146,6 +146,8 @@ void TestNach::ExplainQuestion()
     Control &helpBox = form.Text_otg[7];
     if (ArgumentMode != 0) {
         saveJustification();
+        if (helpBoxHolds == HelpBoxText::Justification)
+            helpBoxHolds = HelpBoxText::ExplainedJustification;
         helpBox.text += CrLf + QStringLiteral("==========") + CrLf;
     }
     const ListRef explanation = ExplanationList(q);

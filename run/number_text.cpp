@@ -20,4 +20,9 @@ QString numberText(double value)
     return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
+QString percentText(int percent)
+{
+    return numberText(percent) + QStringLiteral("%");
+}
+
 } // namespace veriton

@@ -10,4 +10,7 @@ namespace veriton {
 // No thousands separators.
 QString numberText(double value);
 
+// The percentage box's text for a percentage: " 70%".
+QString percentText(int percent);
+
 } // namespace veriton

@@ -1,6 +1,8 @@
 // The orders of a run: one arrangement of the answers for every question, and the affine map
 // from asking positions to questions.
 
+#include "run/orders.h"
+
 #include "run/test_nach.h"
 
 #include <cmath>
@@ -27,9 +29,26 @@ int d100(Random &random) { return draw(random, 100.0f); } // 1..100
 
 } // namespace
 
+int questionAtPosition(int position, int step, int offset, int questionCount)
+{
+    const int q = (step * position + offset) % questionCount;
+    return q == 0 ? questionCount : q;
+}
+
 void TestNach::GenerateOrders()
 {
-    Random &random = *svc.random;
+    RunOrders orders(svc.random, QuestionCount, AnswerCount, setting(ShuffleQuestions),
+                     setting(ShuffleAnswers), setting(FirstQuestion));
+    orders.GenerateOrders();
+    AnswerOrder = orders.AnswerOrder;
+    UnusedDigits = orders.UnusedDigits;
+    OrderStep = orders.OrderStep;
+    OrderOffset = orders.OrderOffset;
+}
+
+void RunOrders::GenerateOrders()
+{
+    Random &random = *this->random;
     random.seedFromClock();
     const int discarded = d10(random);
     for (int i = 0; i < discarded; ++i)
@@ -37,8 +56,8 @@ void TestNach::GenerateOrders()
 
     ShuffleAnswerOrder();
 
-    const int N = QuestionCount;
-    if (setting(ShuffleQuestions) != 0) {
+    const int N = questionCount;
+    if (shuffleQuestions != 0) {
         OrderOffset = OrderPrimes[d10(random) % 12];
         OrderStep = uint8_t(N);
         while (N % OrderStep == 0)
@@ -48,7 +67,7 @@ void TestNach::GenerateOrders()
         OrderStep = 1;
     }
 
-    const int start = setting(FirstQuestion);
+    const int start = firstQuestion;
     if (start > 1) {
         // A start question beyond the byte range wraps around the test as any start question
         // above N does; reducing it keeps the same asking order.
@@ -58,18 +77,18 @@ void TestNach::GenerateOrders()
     }
 }
 
-void TestNach::ShuffleAnswerOrder()
+void RunOrders::ShuffleAnswerOrder()
 {
-    const int n = AnswerCount;
+    const int n = answerCount;
     UnusedDigits = QStringLiteral("123456789").left(n);
-    if (setting(ShuffleAnswers) == 0) {
+    if (shuffleAnswers == 0) {
         AnswerOrder = UnusedDigits;
         return;
     }
     AnswerOrder.clear();
     int k = 0;
     while (k < n) {
-        const int v = d100(*svc.random) % (n + 1);
+        const int v = d100(*random) % (n + 1);
         const QString x = TakeUnusedDigit(QString::number(v));
         if (x != QLatin1String("0")) {
             AnswerOrder += x;
@@ -78,10 +97,10 @@ void TestNach::ShuffleAnswerOrder()
     }
 }
 
-QString TestNach::TakeUnusedDigit(const QString &digit)
+QString RunOrders::TakeUnusedDigit(const QString &digit)
 {
     QString result = QStringLiteral("0");
-    for (int i = 0; i < AnswerCount && i < UnusedDigits.size(); ++i) {
+    for (int i = 0; i < answerCount && i < UnusedDigits.size(); ++i) {
         if (UnusedDigits.mid(i, 1) == digit) {
             result = UnusedDigits.mid(i, 1);
             UnusedDigits[i] = QLatin1Char('0');

@@ -6,4 +6,6 @@ namespace veriton {
 
 void TestNach::Timer1_Timer() {}
 
+void TestNach::Timer2_Timer() {}
+
 } // namespace veriton

@@ -1,6 +1,9 @@
 // Showing one question: its place in the asking order, how it is answered, its texts with the
 // numbering labels, its key in display order and the learner's earlier marks.
 
+#include "run/answer_key.h"
+#include "run/answer_label.h"
+#include "run/orders.h"
 #include "run/question_text.h"
 #include "run/test_nach.h"
 
@@ -21,13 +24,6 @@ QString keyRow7(const TestContent &content, int q)
 uint8_t modeByte(int value)
 {
     return uint8_t(std::clamp(value, 0, 255));
-}
-
-// The letter of code page 1251 with the given code, 192..255: the Cyrillic capitals А..Я and
-// small letters а..я lie there in alphabetical order.
-QChar cp1251Letter(int code)
-{
-    return QChar(0x0410 + (code - 192));
 }
 
 } // namespace
@@ -62,9 +58,9 @@ void TestNach::PresentQuestion()
         Greska_Otgowor1(27);
         helpBox.locked = false;
         helpBox.text = content.row(AnswerList(q), 7);
-        helpBoxHoldsJustification = true;
+        helpBoxHolds = HelpBoxText::Justification;
     } else {
-        helpBoxHoldsJustification = false;
+        helpBoxHolds = HelpBoxText::Program;
         helpBox.locked = true;
         helpBox.text = setting(HelpHints) > 0
             ? QStringLiteral("Можете да получите чрез менюто Помощ допълнителна информация по въпроса")
@@ -77,8 +73,7 @@ void TestNach::SelectQuestionIndex()
     ShowAnswerKey(2);
     const int N = QuestionCount;
     if (setting(FirstQuestion) >= 2 || setting(ShuffleQuestions) != 0) {
-        const int q = (OrderStep * Position + OrderOffset) % N;
-        QuestionIndex = int16_t(q == 0 ? N : q);
+        QuestionIndex = int16_t(questionAtPosition(Position, OrderStep, OrderOffset, N));
     } else {
         QuestionIndex = Position;
     }
@@ -107,7 +102,7 @@ void TestNach::ShowQuestion()
         ? QStringLiteral("Относителната тежест на въпроса при оценяване е ") + content.row(WeightList(), q)
         : QString();
 
-    DisplayKeys[q] = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), QStringLiteral("1"));
+    DisplayKeys[q] = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), KeyToDisplay, AnswerCount);
 
     for (int i = 1; i <= n; ++i) {
         const int d = charAt(AnswerOrder, i).digitValue();
@@ -116,53 +111,6 @@ void TestNach::ShowQuestion()
 
     form.Text_Dru[1].text = QStringLiteral("№") + QString::number(Position) + QLatin1Char('/')
         + QString::number(MaxPosition) + QLatin1Char('/') + QString::number(QuestionCount);
-}
-
-QString TestNach::AnswerLabel(int style, int position)
-{
-    static const char *const upperRoman[7] = {"I.  ", "II. ", "III.", "IV. ", "V.  ", "VI. ", "VII."};
-    static const char *const lowerRoman[7] = {"i)  ", "ii) ", "iii)", "iv) ", "v)  ", "vi) ", "vii)"};
-    const int i = position;
-    QString label = QStringLiteral(" ");
-    switch (style) {
-    case 1: label += QStringLiteral("- "); break;
-    case 2: label += QStringLiteral("* "); break;
-    case 3: label += QChar(48 + i) + QStringLiteral(". "); break;
-    case 4: label += QChar(48 + i) + QStringLiteral(") "); break;
-    case 5: label += QChar(64 + i) + QStringLiteral(". "); break;
-    case 6: label += QChar(96 + i) + QStringLiteral(") "); break;
-    case 7: label += cp1251Letter(191 + i) + QStringLiteral(". "); break;
-    case 8: label += cp1251Letter(223 + i) + QStringLiteral(") "); break;
-    case 9:
-        if (i >= 1 && i <= 7)
-            label += QLatin1String(upperRoman[i - 1]);
-        break;
-    case 10:
-        if (i >= 1 && i <= 7)
-            label += QLatin1String(lowerRoman[i - 1]);
-        break;
-    default: break; // style 0 and unknown styles: a blank label
-    }
-    return label.leftJustified(5, QLatin1Char(' '), true);
-}
-
-QString TestNach::PermuteAnswerKey(const QString &order, const QString &source,
-                                   const QString &direction) const
-{
-    QString result = QStringLiteral("000000");
-    for (int i = 1; i <= AnswerCount; ++i) {
-        const int d = charAt(order, i).digitValue();
-        if (d < 1 || d > 6)
-            continue;
-        if (direction == QLatin1String("1")) {
-            if (d <= source.size())
-                result[i - 1] = source[d - 1];
-        } else {
-            if (i <= source.size())
-                result[d - 1] = source[i - 1];
-        }
-    }
-    return result;
 }
 
 void TestNach::RestoreAnswerMarks()
@@ -181,21 +129,7 @@ void TestNach::RestoreAnswerMarks()
 
 void TestNach::ShowAnswerKey(int mode)
 {
-    const int q = QuestionIndex;
-    for (int i = 1; i <= AnswerCount; ++i) {
-        Control &answer = form.Text_otg[i];
-        if (mode == 1) {
-            const QChar k = charAt(DisplayKeys[q], i);
-            const QChar m = charAt(UserMarks[q], i);
-            if (k == QLatin1Char('1'))
-                answer.bold = true;
-            if (m == QLatin1Char('1') && m != k)
-                answer.underline = true;
-        } else if (mode == 2) {
-            answer.bold = false;
-            answer.underline = false;
-        }
-    }
+    veriton::ShowAnswerKey(form, AnswerCount, DisplayKeys[QuestionIndex], UserMarks[QuestionIndex], mode);
 }
 
 } // namespace veriton

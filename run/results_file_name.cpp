@@ -1,5 +1,6 @@
 // The results file's name, its existence test and the repetition guard at start-up.
 
+#include "run/results_file_name.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -56,13 +57,16 @@ void TestNach::CheckRepetitionInterval()
     PrepareResultsFile();
 }
 
+QString resultsFileName(const QString &testName, int number, int format)
+{
+    return QStringLiteral("\\TEST\\") + testName + (number >= 0 ? QStringLiteral("0") : QString())
+        + QString::number(number)
+        + ((format == 1 || format == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));
+}
+
 QString TestNach::resultsFileName() const
 {
-    const int number = setting(ResultsFileNumber);
-    const int kind = setting(ResultsFileFormat);
-    return QStringLiteral("\\TEST\\") + TestName + (number >= 0 ? QStringLiteral("0") : QString())
-        + QString::number(number)
-        + ((kind == 1 || kind == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));
+    return veriton::resultsFileName(TestName, setting(ResultsFileNumber), setting(ResultsFileFormat));
 }
 
 } // namespace veriton

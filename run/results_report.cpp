@@ -3,6 +3,7 @@
 
 #include "content/messages.h"
 #include "platform/cp1251.h"
+#include "run/answer_key.h"
 #include "run/number_text.h"
 #include "run/test_nach.h"
 
@@ -43,7 +44,7 @@ QString summaryLine(const TestNach &run, const QString &sep)
 {
     const QStringList fields = {
         QStringLiteral("% успеваемост: "),
-        run.percentText(),
+        percentText(run.Percent),
         QStringLiteral("Словесна оценка "),
         run.form.Text_Dru[3].text,
         QStringLiteral(" Въпрос "),
@@ -61,7 +62,7 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
 {
     const int n = run.AnswerCount;
     const QString marks =
-        run.PermuteAnswerKey(run.AnswerOrder, run.UserMarks[w], QStringLiteral("2")).left(n);
+        PermuteAnswerKey(run.AnswerOrder, run.UserMarks[w], DisplayToContent, n).left(n);
     const QString answer = marks.leftJustified(6, QLatin1Char(' '));
     const QString key = run.content.row(KeyList(), w).left(n).leftJustified(6, QLatin1Char(' '));
     int validity = answer == key ? 1 : -1;
@@ -93,10 +94,14 @@ bool writeResultsFile(TestNach &run, const QByteArray &bytes, QString *reason)
 
 } // namespace
 
+// A registration entry as a field of the results file: commas, TABs and line breaks, which
+// would split the field or the line of a CSV or TXT file, become blanks.
 QString TestNach::StripCommas(const QString &text)
 {
     QString result = text;
-    result.replace(QLatin1Char(','), QLatin1Char(' '));
+    for (QChar &c : result)
+        if (c == QLatin1Char(',') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
     return result;
 }
 
@@ -139,7 +144,7 @@ bool TestNach::WriteResultsReport()
     const QString sep = fieldSeparator(setting(ResultsFileFormat));
 
     ComputeScore(1);
-    form.Text_Dru[2].text = percentText();
+    form.Text_Dru[2].text = percentText(Percent);
     ShowMark();
 
     QString text = summaryLine(*this, sep) + LineEnd;

@@ -1,6 +1,8 @@
 // The weighted percentage over the positions reached and the mark from the grade scale.
 
+#include "run/mark_text.h"
 #include "run/number_text.h"
+#include "run/orders.h"
 #include "run/test_nach.h"
 
 #include <cmath>
@@ -15,8 +17,7 @@ const QString Unanswered = QStringLiteral("000000");
 
 void TestNach::SetDefaultGrade()
 {
-    grades.texts[0] = QStringLiteral("Слаб (2.00)");
-    grades.thresholds[0] = 0;
+    veriton::SetDefaultGrade(grades);
 }
 
 void TestNach::ComputeScore(int quiet)
@@ -31,9 +32,7 @@ void TestNach::ComputeScore(int quiet)
     double total = 0;
     float score = 0;
     for (int i = 1; i <= upper; ++i) {
-        int q = (OrderStep * i + OrderOffset) % QuestionCount;
-        if (q == 0)
-            q = QuestionCount;
+        const int q = questionAtPosition(i, OrderStep, OrderOffset, QuestionCount);
         const double weight = content.number(WeightList(), q);
         total += weight;
         if (UserMarks[q] != Unanswered && UserMarks[q] == DisplayKeys[q]) {
@@ -60,7 +59,7 @@ void TestNach::ComputeScore(int quiet)
     if (Position < ObligatoryCount && quiet == 0)
         Greska_Otgowor1(25);
     if (Position >= ObligatoryCount) {
-        form.Text_Dru[2].text = percentText();
+        form.Text_Dru[2].text = percentText(Percent);
         ShowMark();
     }
 
@@ -70,19 +69,9 @@ void TestNach::ComputeScore(int quiet)
     }
 }
 
-QString TestNach::percentText() const
-{
-    return numberText(Percent) + QStringLiteral("%");
-}
-
 void TestNach::ShowMark()
 {
-    QString mark = grades.texts[grades.count];
-    for (int a = grades.count; a >= 1; --a) {
-        if (Percent < grades.thresholds[a])
-            mark = grades.texts[a - 1];
-    }
-    form.Text_Dru[3].text = mark;
+    form.Text_Dru[3].text = markText(grades, Percent);
 }
 
 } // namespace veriton

@@ -17,6 +17,10 @@
 
 namespace veriton {
 
+namespace test {
+class QuizRun;
+}
+
 constexpr int MaxQuestions = 70;
 
 class TestNach {
@@ -30,6 +34,7 @@ public:
     void Otgowor_E_Click(int index);        // runs for learner clicks and program-made changes
     void Otgowor_M_Click(int index);
     void Timer1_Timer();
+    void Timer2_Timer();
     void mnuKrajtest_Click();
     void mnu_help_Za_Test_Click();
     void mnu_Revim_na_Test_Click();
@@ -61,84 +66,14 @@ public:
     int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
     void Poema_Nastrojki();
     void Izbor_Poreden_Wyp() {}
-
-    // ---- Start-up (start_up.cpp) ----------------------------------------------------------
-    void CheckInstallDrive();
-    void CheckSettingsFile(const QString &path);
-    void CheckRetakeMarker();
-    void OpenRetakeMarker();
-    void ReadSettingsFile(const QString &path);
-    void SetObligatoryCount();
-    // The retake marker could not be removed or created: the run is not started.
-    [[noreturn]] void endForUnprotectedRun(const QString &reason);
-
-    // ---- Registration (registration.cpp) -------------------------------------------------
-    void StartTest();
-    int FindEmptyField();
-    void EmptyHook() {}
-
-    // ---- Orders (orders.cpp) --------------------------------------------------------------
-    void GenerateOrders();
-    void ShuffleAnswerOrder();
-    QString TakeUnusedDigit(const QString &digit);
-
-    // ---- Presentation (presentation.cpp) -------------------------------------------------
-    void PresentQuestion();
-    void SelectQuestionIndex();
-    void SetArgumentMode(int question);
-    void ShowQuestion();
-    static QString AnswerLabel(int style, int position);
-    QString PermuteAnswerKey(const QString &order, const QString &source,
-                             const QString &direction) const;
-    void RestoreAnswerMarks();
-    void ShowAnswerKey(int mode);
-
-    // ---- Marking (marking.cpp) ------------------------------------------------------------
-    void CountAnswerClick();
-    void RemoveWrongAnswer();
-
-    // ---- Navigation (navigation.cpp) ------------------------------------------------------
-    void NextQuestion();
-    void PreviousQuestion();
-    void ExplainQuestion();
-    void LockAnswers();
-    void UnlockAnswers();
-    void ClearScore();
-    void applyLockDecision(bool revisiting);
-    void saveJustification();               // help box -> row 7 of Distrak(q)
-    // True while the help box holds the current question's justification (put there by the
-    // presentation, typed by the learner, or followed by the explanation); false once a
-    // Help menu page has replaced it or the question takes none.
-    bool helpBoxHoldsJustification = false;
-
-    // ---- Score (score.cpp) ----------------------------------------------------------------
-    void ComputeScore(int quiet);
-    void ShowMark();
-    // The percentage box's text for Percent: " 70%".
-    QString percentText() const;
-    void SetDefaultGrade();
-
-    // ---- Help menu (help_menu.cpp) --------------------------------------------------------
-    void showHelpPage(const QString &text);
-    void ShowQuestionHelp(int page);
-    void ShowAnswersHelp(int page);
-    void ShowOtherHelp(int page);
-    void UpdateQuestionHelp();
-
-    // ---- Results file and the end of the run (results_file_name.cpp, results_report.cpp) --
-    void PrepareResultsFile();
-    // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
-    QString resultsFileName() const;
-    void CheckRepetitionInterval();
-    static QString StripCommas(const QString &text);
-    // True when the header line is written or no results file is kept. False when it could
-    // not be written: the learner has been told, and the call may be repeated.
+    // The header line of the results file, as registration writes it; a fixture that sets up a
+    // registered run writes it the same way. True when it is written or no results file is
+    // kept. False when it could not be written: the learner has been told, and the call may
+    // be repeated.
     bool WriteResultsHeader();
-    // True when the report is written or none is due. False when it could not be written and
-    // the learner gave up trying again; the file then keeps what it held before.
-    bool WriteResultsReport();
-    [[noreturn]] void EndTest();
-    void ConfirmExit();
+    // The text with every comma made a blank, so that an entry cannot add fields to a line of
+    // the results file.
+    static QString StripCommas(const QString &text);
 
     // ---- State of the run -----------------------------------------------------------------
     Services svc;
@@ -178,6 +113,11 @@ public:
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;
     uint8_t SingleAnswerMode = 0;
+    // What the help box holds: program text (a Help page, the hint line; never stored as a
+    // justification), the current question's justification as the presentation put it there
+    // and the learner typed it, or that justification followed by the explanation.
+    enum class HelpBoxText { Program, Justification, ExplainedJustification };
+    HelpBoxText helpBoxHolds = HelpBoxText::Program;
 
     // Per-question state, indexed by content number 0..70.
     std::array<QString, 71> UserMarks;
@@ -206,6 +146,75 @@ public:
 
     // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;
+
+private:
+    // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
+    // question without a test clock) places the run at a question the way navigation does.
+    friend class test::QuizRun;
+
+    // The routines of the run, called by the handlers above.
+    // ---- Start-up (start_up.cpp) ----------------------------------------------------------
+    void CheckInstallDrive();
+    void CheckSettingsFile(const QString &path);
+    void CheckRetakeMarker();
+    void OpenRetakeMarker();
+    void ReadSettingsFile(const QString &path);
+    void SetObligatoryCount();
+    // The retake marker could not be removed or created: the run is not started.
+    [[noreturn]] void endForUnprotectedRun(const QString &reason);
+
+    // ---- Registration (registration.cpp) -------------------------------------------------
+    void StartTest();
+    int FindEmptyField();
+    void EmptyHook() {}
+
+    // ---- Orders (orders.cpp) --------------------------------------------------------------
+    void GenerateOrders();
+
+    // ---- Presentation (presentation.cpp) -------------------------------------------------
+    void PresentQuestion();
+    void SelectQuestionIndex();
+    void SetArgumentMode(int question);
+    void ShowQuestion();
+    void RestoreAnswerMarks();
+    void ShowAnswerKey(int mode);
+
+    // ---- Marking (marking.cpp) ------------------------------------------------------------
+    void CountAnswerClick();
+    void RemoveWrongAnswer();
+
+    // ---- Navigation (navigation.cpp) ------------------------------------------------------
+    void NextQuestion();
+    void PreviousQuestion();
+    void ExplainQuestion();
+    void LockAnswers();
+    void UnlockAnswers();
+    void ClearScore();
+    void applyLockDecision(bool revisiting);
+    void saveJustification();               // help box -> row 7 of Distrak(q)
+
+    // ---- Score (score.cpp) ----------------------------------------------------------------
+    void ComputeScore(int quiet);
+    void ShowMark();
+    void SetDefaultGrade();
+
+    // ---- Help menu (help_menu.cpp) --------------------------------------------------------
+    void showHelpPage(const QString &text);
+    void ShowQuestionHelp(int page);
+    void ShowAnswersHelp(int page);
+    void ShowOtherHelp(int page);
+    void UpdateQuestionHelp();
+
+    // ---- Results file and the end of the run (results_file_name.cpp, results_report.cpp) --
+    void PrepareResultsFile();
+    // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
+    QString resultsFileName() const;
+    void CheckRepetitionInterval();
+    // True when the report is written or none is due. False when it could not be written and
+    // the learner gave up trying again; the file then keeps what it held before.
+    bool WriteResultsReport();
+    [[noreturn]] void EndTest();
+    void ConfirmExit();
 };
 
 } // namespace veriton

@@ -32,11 +32,18 @@ private slots:
         logic.Form_Load();
         MainView view(logic);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
 
+        QTest::mouseClick(view.textDru(0), Qt::LeftButton);
         QTest::keyClicks(view.textDru(0), QStringLiteral("Ivan Petrov"));
-        view.klas(0)->setCurrentIndex(6);
-        view.klas(1)->setCurrentIndex(7);
+        // Number and class chosen from their lists with the arrow key: " 7" and "10б".
+        QTest::mouseClick(view.klas(0)->lineEdit(), Qt::LeftButton);
+        for (int k = 0; k < 7; ++k)
+            QTest::keyClick(view.klas(0), Qt::Key_Down);
+        QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
+        for (int k = 0; k < 8; ++k)
+            QTest::keyClick(view.klas(1), Qt::Key_Down);
         QTest::mouseClick(view.button(0), Qt::LeftButton);
         QCOMPARE(logic.Position, int16_t(1));
 

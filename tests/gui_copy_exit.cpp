@@ -2,6 +2,7 @@
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
+#include "gui_driving.h"
 #include "support/results_fixture.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -25,10 +25,7 @@ namespace {
 // the real message boxes, pop-up menu and clipboard.
 struct Window {
     Window()
-        : run({{13, 0}, {33, 1}, {37, 1}}), dialogs([this] {
-              if (view)
-                  view->refresh();
-          })
+        : run({{13, 0}, {33, 1}, {37, 1}})
     {
         run.start();
         run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
@@ -37,7 +34,7 @@ struct Window {
         run.t.svc.dialogs = &dialogs;
         run.t.svc.clipboard = &clipboard;
         view = std::make_unique<MainView>(run.t);
-        dialogs.setHelpMenu(view->helpMenu());
+        view->attachDialogs(dialogs);
         view->resize(1000, 750);
         view->show();
         view->activateWindow();
@@ -118,9 +115,9 @@ void GuiCopyExitTest::rightPressOnWindowPopsUpHelp()
     const QPoint spot = freeSpot(surface);
     QVERIFY(!spot.isNull());
     bool menuShown = false;
-    QTimer::singleShot(50, [&] {
-        menuShown = QApplication::activePopupWidget() == w.view->helpMenu();
-        w.view->helpMenu()->close();
+    whenPopupMenu([&](QMenu *menu) {
+        menuShown = menu == w.view->helpMenu();
+        menu->close();
     });
     QTest::mousePress(surface, Qt::RightButton, {}, spot);
     QVERIFY(menuShown);
@@ -137,9 +134,9 @@ void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
     w.view->refresh();
     QVERIFY(!w.view->button(1)->isEnabled());
     bool menuShown = false;
-    QTimer::singleShot(50, [&] {
-        menuShown = QApplication::activePopupWidget() == w.view->helpMenu();
-        w.view->helpMenu()->close();
+    whenPopupMenu([&](QMenu *menu) {
+        menuShown = menu == w.view->helpMenu();
+        menu->close();
     });
     const QPoint centre = w.view->button(1)->rect().center();
     QTest::mousePress(w.view->button(1), Qt::RightButton, {}, centre);
@@ -153,10 +150,7 @@ void GuiCopyExitTest::exitWithYesLeavesReport()
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     w.run.answer(1, QStringLiteral("1010"));
     QString question;
-    QTimer::singleShot(50, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    whenMessageBox([&](QMessageBox *box) {
         question = box->text();
         box->button(QMessageBox::Yes)->click();
     });

@@ -2,6 +2,7 @@
 // previous, the explanation, the "?" button and the Help menu, clicked on the widgets.
 
 #include "app/main_view.h"
+#include "gui_driving.h"
 #include "support/run_fixture.h"
 
 #include <QAction>
@@ -16,21 +17,6 @@
 
 using namespace veriton;
 using namespace veriton::test;
-
-namespace {
-
-// Types text the way a keyboard does, one key event per character (Cyrillic included).
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
-} // namespace
 
 class TakingTest : public QObject {
     Q_OBJECT
@@ -49,13 +35,17 @@ void TakingTest::takingATest()
     TestNach &t = f.t();
     MainView view(t);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
 
     // Registration.
-    typeText(view.textDru(0), QStringLiteral("Иван Петров"));
-    view.klas(0)->setCurrentIndex(4);
-    view.klas(1)->lineEdit()->clear();
-    typeText(view.klas(1)->lineEdit(), QStringLiteral("10б"));
+    QTest::mouseClick(view.textDru(0), Qt::LeftButton);
+    typeKeys(view.textDru(0), QStringLiteral("Иван Петров"));
+    QTest::mouseClick(view.klas(0)->lineEdit(), Qt::LeftButton);
+    for (int k = 0; k < 5; ++k) // row 5 of the list: " 5"
+        QTest::keyClick(view.klas(0), Qt::Key_Down);
+    QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
+    typeKeys(view.klas(1)->lineEdit(), QStringLiteral("10б"));
     QTest::mouseClick(view.button(0), Qt::LeftButton);
     QCOMPARE(t.Position, int16_t(1));
     QCOMPARE(t.form.klas[0].items[0], QStringLiteral(" 5"));

@@ -224,10 +224,13 @@ void HelpMenuTest::justificationQuestionKeepsItems()
     QCOMPARE(visibility(f.form()), QStringLiteral("100"));
     QVERIFY(!f.form().cmdTest[0].visible);
     QCOMPARE(f.t().HelpUsage[2], QStringLiteral("00000"));
-    // The item shows the current question's (empty) help and replaces the justification.
+    // The item shows the current question's (empty) help in place of the justification, which
+    // its slot keeps.
+    f.form().Text_otg[7].text = QStringLiteral("Довод и още");
     f.t().mnu_help_dopuln_wypros_Click();
     QCOMPARE(f.form().Text_otg[7].text, QStringLiteral(" ") + CrLf);
     QCOMPARE(f.t().HelpUsage[2], QStringLiteral("02000"));
+    QCOMPARE(f.t().content.row(AnswerList(2), 7), QStringLiteral("Довод и още"));
 }
 
 void HelpMenuTest::usageOnRevisit()

@@ -18,7 +18,100 @@ private slots:
     void removeWrongAnswer();
     void removalDeclined();
     void struckMarkedAnswerStaysMarked();
+    void tickingTheAnswersShownAsCorrectScores_data();
+    void tickingTheAnswersShownAsCorrectScores();
+    void hintStrikesAnAnswerShownAsWrong_data();
+    void hintStrikesAnAnswerShownAsWrong();
 };
+
+namespace {
+
+// The display position (1..n) whose text shows answer d of question q.
+int positionShowing(const TestNach &t, int q, int d)
+{
+    for (int i = 1; i <= t.AnswerCount; ++i) {
+        if (t.form.Text_otg[i].text.endsWith(answerText(q, d)))
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Answer orders that are not their own inverse: taking the key to display order the wrong way
+// round puts the correct answer at another position.
+void MarkingTest::tickingTheAnswersShownAsCorrectScores_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("correctShownAt"); // position of answer 1 on screen
+    QTest::newRow("3142") << "3142" << 2;
+    QTest::newRow("2413") << "2413" << 3;
+}
+
+void MarkingTest::tickingTheAnswersShownAsCorrectScores()
+{
+    QFETCH(QString, order);
+    QFETCH(int, correctShownAt);
+    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("2=1 4=1")),
+                 drawsForAnswerOrder(order));
+    f.registerLearner();
+    TestNach &t = f.t();
+    QCOMPARE(t.AnswerOrder, order);
+    QCOMPARE(positionShowing(t, 1, 1), correctShownAt);
+    for (int q = 1; q <= 5; ++q) {
+        QCOMPARE(int(t.QuestionIndex), q);
+        const int correct = (q - 1) % 4 + 1;
+        t.learnerClicksCheckBox(positionShowing(t, q, correct));
+        if (q < 5)
+            t.cmdTest_Click(NextButton);
+    }
+    t.cmdTest_Click(EvaluateButton);
+    QCOMPARE(t.form.Text_Dru[2].text, QStringLiteral(" 100%"));
+
+    // The same run with one wrong answer at the last position scores what is left.
+    RunFixture g(fixtureContent(6, 4), settingsFrom(QStringLiteral("2=1 4=1")),
+                 drawsForAnswerOrder(order));
+    g.registerLearner();
+    TestNach &u = g.t();
+    for (int q = 1; q <= 5; ++q) {
+        const int correct = (q - 1) % 4 + 1;
+        u.learnerClicksCheckBox(positionShowing(u, q, q == 5 ? correct % 4 + 1 : correct));
+        if (q < 5)
+            u.cmdTest_Click(NextButton);
+    }
+    u.cmdTest_Click(EvaluateButton);
+    QCOMPARE(u.form.Text_Dru[2].text, QStringLiteral(" 80%"));
+}
+
+void MarkingTest::hintStrikesAnAnswerShownAsWrong_data()
+{
+    tickingTheAnswersShownAsCorrectScores_data();
+}
+
+void MarkingTest::hintStrikesAnAnswerShownAsWrong()
+{
+    QFETCH(QString, order);
+    // Question 1's correct answer is the one shown at position 1, where the removal starts
+    // looking: it must pass over it and strike the next position, which shows a wrong answer.
+    FixtureContent content = fixtureContent(6, 4);
+    const int shownFirst = order[0].digitValue();
+    content.question(1).key = QStringLiteral("0000000");
+    content.question(1).key[shownFirst - 1] = QLatin1Char('1');
+    RunFixture f(content, settingsFrom(QStringLiteral("2=1 20=1")), drawsForAnswerOrder(order));
+    f.registerLearner();
+    TestNach &t = f.t();
+    QCOMPARE(positionShowing(t, 1, shownFirst), 1);
+    f.fake.dialogs.answers.push_back(AnswerYes);
+    t.cmdTest_Click(HintButton);
+    QCOMPARE(f.fake.dialogs.codes().back(), 22);
+    QString struck;
+    for (int i = 1; i <= 4; ++i)
+        struck += t.form.Text_otg[i].underline ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(struck, QStringLiteral("0100"));
+    QVERIFY(!t.form.Otgowor_M[2].enabled);
+    QVERIFY(t.form.Otgowor_M[1].enabled);
+    QCOMPARE(t.HelpUsage[1].left(1), QStringLiteral("2"));
+}
 
 void MarkingTest::optionButtons()
 {

@@ -74,6 +74,8 @@ private slots:
     void justificationSavedWhenNextStops();
     void helpPageNeverTakesTheJustificationsPlace_data();
     void helpPageNeverTakesTheJustificationsPlace();
+    void justificationSurvivesHelpPage_data();
+    void justificationSurvivesHelpPage();
     void perQuestionClockAndBarHandshake();
 };
 
@@ -366,6 +368,68 @@ void NavigationTest::helpPageNeverTakesTheJustificationsPlace()
     t.mnu_Test_Dis_Otgowori0_Click(); // the bibliography replaces the box
     play(f, after);
     QCOMPARE(t.content.row(AnswerList(1), 7), slot);
+}
+
+void NavigationTest::justificationSurvivesHelpPage_data()
+{
+    using Item = void (TestNach::*)();
+    QTest::addColumn<QString>("key");       // key of question 2
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("typed");     // the learner's text, empty: nothing typed
+    QTest::addColumn<Item>("page");
+    QTest::addColumn<QString>("line");      // the line under question 2 in the report
+    const QString own = QStringLiteral("Защото е силикат, а не карбонат.");
+    QTest::newRow("bibliography") << "0100001" << "" << own
+                                  << Item(&TestNach::mnu_Test_Dis_Otgowori0_Click) << own;
+    QTest::newRow("instructions") << "0100001" << "" << own
+                                  << Item(&TestNach::mnu_help_Za_Test_Click) << own;
+    QTest::newRow("mode description") << "0100000" << "21=1" << own
+                                      << Item(&TestNach::mnu_Revim_na_Test_Click) << own;
+    QTest::newRow("introduction") << "0100001" << "" << own
+                                  << Item(&TestNach::mnu_help_Ochakw_rez_Click) << own;
+    QTest::newRow("nothing typed keeps the content's slot")
+        << "0100001" << "" << "" << Item(&TestNach::mnu_help_dopuln_pomosh_Click) << "?";
+    // Record 21 at 2 shows the hint line in the box instead of a justification: neither the
+    // hint nor the page takes the slot's place.
+    QTest::newRow("hint line of record 21 at 2")
+        << "0100000" << "21=2 11=1" << "" << Item(&TestNach::mnu_Test_Dis_Otgowori0_Click) << "?";
+}
+
+// The learner writes the justification, presses "Оцени" (which brings the Help menu back),
+// reads a Help page and moves on: the report keeps the learner's text under the question.
+void NavigationTest::justificationSurvivesHelpPage()
+{
+    using Item = void (TestNach::*)();
+    QFETCH(QString, key);
+    QFETCH(QString, settings);
+    QFETCH(QString, typed);
+    QFETCH(Item, page);
+    QFETCH(QString, line);
+    FixtureContent content = fixtureContent(6, 4);
+    for (FixtureQuestion &question : content.questions)
+        question.justification = QStringLiteral("?");
+    content.question(2).key = key;
+    RunFixture f(content, settingsFrom(QStringLiteral("4=1 33=1 37=1 ") + settings));
+    f.registerLearner();
+    TestNach &t = f.t();
+    play(f, QStringLiteral("c1 N"));
+    QCOMPARE(int(t.QuestionIndex), 2);
+    if (!typed.isEmpty())
+        t.form.Text_otg[7].text = typed;
+    play(f, QStringLiteral("c2"));
+    t.cmdTest_Click(EvaluateButton);
+    QVERIFY(t.form.mnu_help.enabled);
+    (t.*page)();
+    QVERIFY(t.form.Text_otg[7].text != typed);
+    play(f, QStringLiteral("N"));
+    QCOMPARE(int(t.QuestionIndex), 3);
+
+    f.fake.dialogs.answers.push_back(AnswerYes);
+    QCOMPARE(endStatus([&] { t.mnuKrajtest_Click(); }), 0);
+    const QStringList lines = cp1251Lines(f.resultsBytes());
+    const int question2 = int(lines.indexOf(QRegularExpression(QStringLiteral("^FIXTEST,.*, 2,.*"))));
+    QVERIFY(question2 > 0);
+    QCOMPARE(lines.value(question2 + 1), line);
 }
 
 void NavigationTest::perQuestionClockAndBarHandshake()

@@ -1,7 +1,7 @@
 // The orders of a run: the draws, the answer order, the question order and its start question.
 
 #include "platform/system_services.h"
-#include "run/test_nach.h"
+#include "run/orders.h"
 #include "support/fakes.h"
 
 #include <QtTest>
@@ -15,32 +15,24 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-// A TestNach with the counts and settings an order needs, without the rest of a start-up.
+// The orders of a run with the counts and settings that shape them, drawn from fake draws.
 struct OrderRun {
     OrderRun(int questions, int answers, std::vector<float> draws, int record1, int record2,
              int record31)
-        : run(fake.services(), TestContent())
+        : run(&fake.random, questions, answers, record1, record2, record31)
     {
         fake.random.values = std::move(draws);
-        run.QuestionCount = uint8_t(questions);
-        run.AnswerCount = uint8_t(answers);
-        run.Settings[0] = int16_t(record1);
-        run.Settings[1] = int16_t(record2);
-        run.Settings[30] = int16_t(record31);
     }
     // Questions asked at positions 1..N.
-    std::vector<int> askingOrder()
+    std::vector<int> askingOrder() const
     {
         std::vector<int> order;
-        for (int p = 1; p <= run.QuestionCount; ++p) {
-            run.Position = int16_t(p);
-            run.SelectQuestionIndex();
-            order.push_back(run.QuestionIndex);
-        }
+        for (int p = 1; p <= run.questionCount; ++p)
+            order.push_back(questionAtPosition(p, run.OrderStep, run.OrderOffset, run.questionCount));
         return order;
     }
     FakePlatform fake;
-    TestNach run;
+    RunOrders run;
 };
 
 std::vector<int> range(int from, int to)
@@ -200,7 +192,7 @@ void OrdersTest::shuffledOrdersWithTheSystemGenerator()
     SystemRandom random;
     for (int runNumber = 0; runNumber < 100; ++runNumber) {
         OrderRun order(questions, answers, {}, 1, 1, 1);
-        order.run.svc.random = &random;
+        order.run.random = &random;
         order.run.GenerateOrders();
         const int step = order.run.OrderStep;
         QVERIFY(std::find(primes.begin(), primes.end(), step) != primes.end());

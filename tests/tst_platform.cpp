@@ -18,15 +18,21 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("removable");
         QTest::addColumn<int>("type");
-        QTest::newRow("local disk") << "ext4" << "/dev/sda1" << false << int(DriveFixed);
+        QTest::newRow("ext4") << "ext4" << "/dev/sda1" << false << int(DriveFixed);
+        QTest::newRow("xfs") << "xfs" << "/dev/mapper/vg-home" << false << int(DriveFixed);
+        QTest::newRow("btrfs") << "btrfs" << "/dev/nvme0n1p2" << false << int(DriveFixed);
+        // Local file systems whose source is no /dev node are fixed disks too.
+        QTest::newRow("zfs dataset") << "zfs" << "rpool/home/teacher" << false << int(DriveFixed);
+        QTest::newRow("container overlay") << "overlay" << "overlay" << false << int(DriveFixed);
+        QTest::newRow("NTFS via FUSE") << "fuseblk" << "/dev/sda3" << false << int(DriveFixed);
         QTest::newRow("USB stick") << "vfat" << "/dev/sdb1" << true << int(DriveRemovable);
+        QTest::newRow("USB stick, NTFS") << "fuseblk" << "/dev/sdb1" << true << int(DriveRemovable);
+        QTest::newRow("sshfs") << "fuse.sshfs" << "user@host:" << false << int(DriveNetwork);
         QTest::newRow("NFS") << "nfs4" << "server:/home" << false << int(DriveNetwork);
         QTest::newRow("Samba") << "cifs" << "//server/share" << false << int(DriveNetwork);
-        QTest::newRow("sshfs") << "fuse.sshfs" << "user@host:" << false << int(DriveNetwork);
         QTest::newRow("CD") << "iso9660" << "/dev/sr0" << true << int(DriveCdRom);
         QTest::newRow("DVD") << "udf" << "/dev/sr0" << true << int(DriveCdRom);
         QTest::newRow("RAM disk") << "tmpfs" << "tmpfs" << false << int(DriveRamDisk);
-        QTest::newRow("overlay") << "overlay" << "overlay" << false << int(DriveUnknown);
     }
     void driveTypes()
     {
@@ -34,7 +40,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(bool, removable);
         QFETCH(int, type);
-        QCOMPARE(driveTypeOf({QStringLiteral("/x"), fsType, source}, removable), type);
+        QCOMPARE(driveTypeOf(fsType, source, removable), type);
     }
 
     void mountOfPath()
@@ -99,6 +105,41 @@ private slots:
         QVERIFY(!files.replace(blocked, "x", &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(QFileInfo(blocked).isDir());
+    }
+
+    // The rename is durable only once the folder is synced; a failure there is a failed write
+    // with its reason, never a success.
+    void replaceReportsFolderSyncFailure()
+    {
+        QTemporaryDir dir;
+        QStringList synced;
+        LocalFiles files([&](const QString &folder, QString *error) {
+            synced.append(folder);
+            *error = QStringLiteral("грешка при четене или запис на диска");
+            return false;
+        });
+        const QString path = dir.filePath(QStringLiteral("R.CSV"));
+        QString error;
+        QVERIFY(!files.replace(path, "report\r\n", &error));
+        QCOMPARE(error, QStringLiteral("грешка при четене или запис на диска"));
+        QCOMPARE(synced, QStringList{dir.path()});
+        // The new content stays in place, so that writing again only repeats the same step.
+        QByteArray data;
+        QVERIFY(files.readAll(path, &data, &error));
+        QCOMPARE(data, QByteArray("report\r\n"));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
+    }
+
+    void syncFolderReportsWhatFailed()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(syncFolder(dir.path(), &error));
+        QVERIFY(error.isEmpty());
+        // A folder that cannot be opened: the reason names the folder step and the cause.
+        QVERIFY(!syncFolder(dir.filePath(QStringLiteral("gone")), &error));
+        QCOMPARE(error, QStringLiteral("записът в папката не може да бъде потвърден на диска: "
+                                       "файлът или папката не съществуват"));
     }
 
     void attributesAndExistence()

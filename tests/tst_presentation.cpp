@@ -1,6 +1,8 @@
 // Presenting a question: numbering labels, the key in display order, the modes of answering,
 // the texts on screen and the restoring of earlier marks.
 
+#include "run/answer_key.h"
+#include "run/answer_label.h"
 #include "support/run_fixture.h"
 
 #include <QtTest>
@@ -52,10 +54,10 @@ void PresentationTest::answerLabel()
     QFETCH(int, style);
     QFETCH(QStringList, labels);
     for (int i = 1; i <= 6; ++i)
-        QCOMPARE(TestNach::AnswerLabel(style, i), labels[i - 1]);
+        QCOMPARE(AnswerLabel(style, i), labels[i - 1]);
     // The Cyrillic letters are not their Latin look-alikes.
     if (style == 7)
-        QCOMPARE(TestNach::AnswerLabel(style, 1)[1], QChar(0x0410));
+        QCOMPARE(AnswerLabel(style, 1)[1], QChar(0x0410));
 }
 
 void PresentationTest::permuteAnswerKey_data()
@@ -81,10 +83,7 @@ void PresentationTest::permuteAnswerKey()
     QFETCH(QString, order);
     QFETCH(QString, source);
     QFETCH(QString, direction);
-    FakePlatform fake;
-    TestNach t(fake.services(), TestContent());
-    t.AnswerCount = uint8_t(answers);
-    QTEST(t.PermuteAnswerKey(order, source, direction), "expected");
+    QTEST(PermuteAnswerKey(order, source, direction, answers), "expected");
 }
 
 void PresentationTest::questionModes_data()
@@ -184,18 +183,14 @@ void PresentationTest::showAnswerKey()
     QFETCH(int, mode);
     QFETCH(QString, bold);
     QFETCH(QString, underline);
-    RunFixture f(fixtureContent(6, 4), {});
-    f.registerLearner();
-    TestNach &t = f.t();
-    t.DisplayKeys[1] = QStringLiteral("101000");
-    t.UserMarks[1] = QStringLiteral("110000");
-    t.form.Text_otg[4].bold = true;
-    t.form.Text_otg[4].underline = true;
-    t.ShowAnswerKey(mode);
+    FormModel form;
+    form.Text_otg[4].bold = true;
+    form.Text_otg[4].underline = true;
+    ShowAnswerKey(form, 4, QStringLiteral("101000"), QStringLiteral("110000"), mode);
     QString boldSeen, underlineSeen;
     for (int i = 1; i <= 4; ++i) {
-        boldSeen += t.form.Text_otg[i].bold ? QLatin1Char('1') : QLatin1Char('0');
-        underlineSeen += t.form.Text_otg[i].underline ? QLatin1Char('1') : QLatin1Char('0');
+        boldSeen += form.Text_otg[i].bold ? QLatin1Char('1') : QLatin1Char('0');
+        underlineSeen += form.Text_otg[i].underline ? QLatin1Char('1') : QLatin1Char('0');
     }
     QCOMPARE(boldSeen, bold);
     QCOMPARE(underlineSeen, underline);

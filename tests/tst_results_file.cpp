@@ -112,7 +112,7 @@ void playExample(QuizRun &run)
 // The lines of a report written for the run as it stands.
 QStringList reportLines(QuizRun &run)
 {
-    run.t.WriteResultsReport();
+    run.writeReport();
     return cp1251Lines(run.resultsBytes());
 }
 
@@ -182,6 +182,7 @@ void ResultsFileTest::workedExample_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("commas") << 1 << "," << "MERIDAX05.CSV";
+    QTest::newRow("commas, kind 2") << 2 << "," << "MERIDAX05.CSV";
     QTest::newRow("tabs") << 3 << "\t" << "MERIDAX05.TXT";
     QTest::newRow("tabs from 5 up") << 5 << "\t" << "MERIDAX05.TXT";
 }
@@ -274,22 +275,23 @@ void ResultsFileTest::validity()
     QCOMPARE(lines.value(1).section(QLatin1Char(','), 5, 6), field);
 }
 
+// Commas, TABs and line breaks of the entries become blanks: fields and lines stay whole.
 void ResultsFileTest::commasStripped()
 {
     QuizRun run({{33, 1}, {37, 1}});
     run.start();
-    run.registerLearner(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1,2"),
-                        QStringLiteral("10,а"), QStringLiteral("1234"));
+    run.registerLearner(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
+                        QStringLiteral("10\r\nа"), QStringLiteral("1234"));
     QVERIFY(run.t.WriteResultsHeader());
-    QCOMPARE(run.t.form.Text_Dru[0].text, QStringLiteral("Иван Петров\tИванов"));
+    QCOMPARE(run.t.form.Text_Dru[0].text, QStringLiteral("Иван Петров Иванов"));
     QCOMPARE(run.t.form.klas[0].items[0], QStringLiteral("1 2"));
-    QCOMPARE(run.t.form.klas[1].items[0], QStringLiteral("10 а"));
+    QCOMPARE(run.t.form.klas[1].items[0], QStringLiteral("10  а"));
     const QStringList lines = reportLines(run);
     QCOMPARE(lines.size(), 1 + 17 + 5); // summary, questions, five justification lines
     for (int i = 1; i < lines.size(); ++i) {
         if (lines[i] == QLatin1String("?"))
             continue;
-        QVERIFY2(lines[i].startsWith(QStringLiteral("MERIDAX,10 а,1 2,Иван Петров\tИванов, ")),
+        QVERIFY2(lines[i].startsWith(QStringLiteral("MERIDAX,10  а,1 2,Иван Петров Иванов, ")),
                  qPrintable(lines[i]));
     }
 }
@@ -315,7 +317,7 @@ void ResultsFileTest::justificationLines()
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
     run.t.content.setJustification(1, text);
-    QVERIFY(run.t.WriteResultsReport());
+    QVERIFY(run.writeReport());
     const QByteArray bytes = run.resultsBytes();
     const QByteArray firstLine = toCp1251(QStringLiteral("MERIDAX, 9а, 1,Ана, 1,0000  , 0_1010  , 3, 0, 0,_00000\r\n"));
     const qsizetype at = bytes.indexOf(firstLine);
@@ -617,7 +619,7 @@ void ResultsFileTest::reportKilledBeforeRename()
     QCOMPARE(run.resultsBytes(), header);
     QVERIFY(QFile::exists(path + QStringLiteral(".new")));
 
-    QVERIFY(run.t.WriteResultsReport());
+    QVERIFY(run.writeReport());
     QCOMPARE(run.resultsBytes(), exampleReport(QStringLiteral(",")));
     QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
 }

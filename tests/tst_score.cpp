@@ -1,5 +1,6 @@
 // The weighted percentage over the positions reached and the mark from the grade scale.
 
+#include "run/mark_text.h"
 #include "support/results_fixture.h"
 
 #include <QtTest>
@@ -93,7 +94,7 @@ void ScoreTest::percentage()
     QFETCH(int, position);
     QFETCH(int, percent);
     auto run = scoredRun(weights, answers, hints, {{32, 5}, {42, record42}, {4, 1}}, position);
-    run->t.ComputeScore(1);
+    run->computeScore(1);
     QCOMPARE(int(run->t.Percent), percent);
     if (position >= 5)
         QCOMPARE(run->t.form.Text_Dru[2].text, QStringLiteral(" %1%").arg(percent));
@@ -115,7 +116,7 @@ void ScoreTest::beforeObligatoryCount()
     auto run = scoredRun({"3", "1", "1", "3", "1"}, "rrr", "", {{32, 5}, {4, 1}}, 3);
     run->t.form.Text_Dru[2].text = QStringLiteral("earlier");
     run->t.form.Text_Dru[3].text = QStringLiteral("mark");
-    run->t.ComputeScore(quiet);
+    run->computeScore(quiet);
     QCOMPARE(int(run->t.Percent), 55);
     QCOMPARE(run->platform.dialogs.codes(), codes);
     QCOMPARE(run->t.form.Text_Dru[2].text, QStringLiteral("earlier"));
@@ -127,7 +128,7 @@ void ScoreTest::nothingBeforeFirstPosition()
     QuizRun run({{32, 5}, {4, 1}, {16, 1}});
     run.start();
     run.t.Percent = 12;
-    run.t.ComputeScore(0);
+    run.computeScore(0);
     QCOMPARE(int(run.t.Percent), 12);
     QCOMPARE(run.t.ScoreStepDrawn, 0.0f);
     QVERIFY(run.platform.dialogs.boxes.empty());
@@ -153,18 +154,15 @@ void ScoreTest::mark()
     QFETCH(QList<int>, thresholds);
     QFETCH(int, percent);
     QFETCH(QString, mark);
-    QuizRun run({});
-    run.start();
+    GradeScale grades;
     const QStringList texts = {QString(), "Среден (3.00)", "Добър (4.00)"};
     for (int a = 1; a <= thresholds.size(); ++a) {
-        run.t.grades.thresholds[a] = uint8_t(thresholds[a - 1]);
-        run.t.grades.texts[a] = texts[a];
+        grades.thresholds[a] = uint8_t(thresholds[a - 1]);
+        grades.texts[a] = texts[a];
     }
-    run.t.grades.count = uint8_t(thresholds.size());
-    run.t.SetDefaultGrade();
-    run.t.Percent = int16_t(percent);
-    run.t.ShowMark();
-    QCOMPARE(run.t.form.Text_Dru[3].text, mark);
+    grades.count = uint8_t(thresholds.size());
+    SetDefaultGrade(grades);
+    QCOMPARE(markText(grades, percent), mark);
 }
 
 void ScoreTest::answersBarFlag_data()
@@ -181,7 +179,7 @@ void ScoreTest::answersBarFlag()
     QFETCH(QList<float>, flags);
     auto run = scoredRun({}, "rrrrr", "", {{32, 5}, {16, record16}}, 5);
     for (float flag : flags) {
-        run->t.ComputeScore(0);
+        run->computeScore(0);
         QCOMPARE(run->t.ScoreStepDrawn, flag);
     }
 }
@@ -199,7 +197,7 @@ void ScoreTest::boxesFollowRecord4()
     QFETCH(int, record4);
     QFETCH(bool, shown);
     auto run = scoredRun({"1", "1", "1", "1", "1"}, "rrrr-", "", {{32, 5}, {4, record4}}, 5);
-    run->t.ComputeScore(0);
+    run->computeScore(0);
     QCOMPARE(run->t.form.Text_Dru[2].visible, shown);
     QCOMPARE(run->t.form.Text_Dru[3].visible, shown);
     QCOMPARE(run->t.form.Text_Dru[2].text, QStringLiteral(" 80%"));
@@ -220,7 +218,7 @@ void ScoreTest::answeredQuestionLocked()
     QFETCH(bool, locked);
     auto run = scoredRun({}, answers, "", {{32, 5}}, 5);
     run->t.form.Text_otg[7].locked = false;
-    run->t.ComputeScore(0);
+    run->computeScore(0);
     QCOMPARE(run->t.form.Text_otg[7].locked, locked);
 }
 

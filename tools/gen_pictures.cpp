@@ -124,9 +124,54 @@ Crystal pyriteCube(double r = 1)
     return c;
 }
 
+// A prismatic orthoclase crystal, tabular on the side pinacoid {010}. Model axes: x along the
+// crystal axis a, y along c, z along b (towards the viewer). The prism {110} meets at the ends
+// of a; the top is a roof of the basal face (001), gently sloping, and the steeper face (-201),
+// meeting at a ridge left of the middle; the bottom is the top turned about b, as the
+// monoclinic symmetry has it.
+std::vector<V3> orthoclasePoints()
+{
+    const double a = 1.05, a0 = 0.7, b = 0.38, h = 1.6, ridge = -0.4, basal = 0.55, steep = 1.3;
+    auto top = [&](double x) { return x >= ridge ? h - basal * (x - ridge) : h - steep * (ridge - x); };
+    const std::vector<QPointF> section = {{a0, b}, {a, 0}, {a0, -b}, {-a0, -b}, {-a, 0}, {-a0, b}};
+    std::vector<V3> upper;
+    for (const QPointF &c : section)
+        upper.push_back({c.x(), top(c.x()), c.y()});
+    upper.push_back({ridge, h, b});
+    upper.push_back({ridge, h, -b});
+    std::vector<V3> pts = upper;
+    for (const V3 &q : upper)
+        pts.push_back({-q.x, -q.y, q.z});
+    return pts;
+}
+
 Crystal orthoclaseCrystal()
 {
-    return solid(parallelepiped(1.3, 1.0, 1.8, 90, 116, 90), Orthoclase);
+    return solid(orthoclasePoints(), Orthoclase);
+}
+
+// A Carlsbad twin of orthoclase: the left half of one crystal beside the same half turned by
+// 180 degrees about c, so that the basal faces of the two halves meet in a notch at the top.
+std::vector<Crystal> orthoclaseTwin()
+{
+    const std::vector<V3> half = cutConvex(orthoclasePoints(), {1, 0, 0}, 0);
+    // The two halves catch the light a little differently, as on a real twin.
+    return {solid(half, Orthoclase), solid(halfTurn(half), Orthoclase.darker(110))};
+}
+
+// Draws touching convex crystals back to front, so that the nearer one covers the other.
+void drawGroup(QPainter &p, std::vector<Crystal> crystals, QPointF centre, double scale, const View &view)
+{
+    auto depth = [&](const Crystal &c) {
+        V3 mid;
+        for (const V3 &q : c.points)
+            mid = mid + q;
+        return turn(mid * (1.0 / double(c.points.size())), view).z;
+    };
+    std::stable_sort(crystals.begin(), crystals.end(),
+                     [&](const Crystal &l, const Crystal &r) { return depth(l) < depth(r); });
+    for (const Crystal &c : crystals)
+        drawCrystal(p, c, centre, scale, view);
 }
 
 // The drawing area above the caption.
@@ -283,7 +328,7 @@ std::vector<Picture> pictures()
     // ---- start picture
     list.push_back({'W', 0, 300, 200, [](QPainter &p, const QSize &s) {
         background(p, s, QColor(30, 40, 62), QColor(70, 52, 96));
-        const double ch = caption(p, s, QStringLiteral("MERIDAX - тест за 9. - 12. клас"));
+        const double ch = caption(p, s, QStringLiteral("MERIDAX – тест за 9.–12. клас"));
         text(p, QPointF(s.width() / 2.0, 22), QStringLiteral("Минерали и скъпоценни камъни"), 17,
              QColor(255, 236, 170), true, Qt::AlignCenter, s.width() - 16);
         const double y = (s.height() - ch) * 0.62;
@@ -314,7 +359,8 @@ std::vector<Picture> pictures()
     list.push_back({'W', 2, 460, 200, [](QPainter &p, const QSize &s) {
         background(p, s);
         const double ch = caption(p, s, QStringLiteral("Скалата на Моос: кой минерал стои на първо място?"));
-        mohsScale(p, area(s, ch).adjusted(0, 10, 0, -10), 1);
+        // Steps 2 to 4 stay unnamed too: their minerals are among the answers.
+        mohsScale(p, area(s, ch).adjusted(0, 10, 0, -10), 1, 0, 0, 5);
     }});
 
     list.push_back({'W', 3, 210, 210, [](QPainter &p, const QSize &s) {
@@ -333,7 +379,7 @@ std::vector<Picture> pictures()
 
     list.push_back({'W', 4, 420, 330, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Диамант и графит: един елемент, два минерала"));
+        const double ch = caption(p, s, QStringLiteral("Диамант и графит"));
         const QRectF a = area(s, ch);
         drawCrystal(p, solid(octahedron(1.3), DiamondWhite, 0.92), QPointF(a.width() * 0.25, a.height() * 0.45), 62,
                     {30, 18, 0});
@@ -370,7 +416,7 @@ std::vector<Picture> pictures()
 
     list.push_back({'W', 7, 200, 200, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Пирит - „златото на глупците“"));
+        const double ch = caption(p, s, QStringLiteral("Пирит – „златото на глупците“"));
         const QRectF a = area(s, ch);
         drawCrystal(p, pyriteCube(), QPointF(a.width() * 0.42, a.height() * 0.55), 48, {35, 25, 0});
         drawCrystal(p, pyriteCube(0.5), QPointF(a.width() * 0.8, a.height() * 0.72), 40, {20, 22, 10});
@@ -396,9 +442,16 @@ std::vector<Picture> pictures()
 
     list.push_back({'W', 10, 200, 190, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Ортоклаз"));
+        const double ch = caption(p, s, QStringLiteral("Ортоклаз: карлсбадски двойник"));
         const QRectF a = area(s, ch);
-        drawCrystal(p, orthoclaseCrystal(), QPointF(a.width() * 0.5, a.height() * 0.5), 46, {30, 18, 0});
+        const QPointF c(a.width() * 0.36, a.height() * 0.56);
+        const View view{-12, 18, 0};
+        const double scale = 40;
+        drawGroup(p, orthoclaseTwin(), c, scale, view);
+        // The seam where the two halves meet runs down the middle of the front face.
+        const V3 seam = turn({0, -0.3, 0.38}, view);
+        pointer(p, QPointF(a.width() * 0.98, a.height() * 0.1), c + QPointF(seam.x * scale, -seam.y * scale),
+                QStringLiteral("двойников шев"), 10, Qt::AlignRight);
     }});
 
     list.push_back({'W', 11, 210, 320, [](QPainter &p, const QSize &s) {
@@ -473,13 +526,13 @@ std::vector<Picture> pictures()
     // ---- explanation pictures
     list.push_back({'O', 1, 496, 396, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Корунд Al2O3: рубин и сапфир"));
+        const double ch = caption(p, s, QStringLiteral("Корунд Al₂O₃: рубин и сапфир"));
         const QRectF a = area(s, ch);
         drawCrystal(p, hexPrism(Ruby, 1.2, 0.3), QPointF(a.width() * 0.26, a.height() * 0.38), 64, {15, 35, 0});
         drawCrystal(p, corundumBarrel(Sapphire), QPointF(a.width() * 0.7, a.height() * 0.4), 62, {15, 12, 0});
         text(p, QPointF(a.width() * 0.26, a.height() * 0.66), QStringLiteral("рубин: плочест кристал"), 13, QColor(30, 30, 30), true);
         text(p, QPointF(a.width() * 0.7, a.height() * 0.75), QStringLiteral("сапфир: бъчвовиден кристал"), 13, QColor(30, 30, 30), true);
-        text(p, QPointF(a.width() * 0.26, a.height() * 0.72), QStringLiteral("червен цвят: Cr3+"), 12, Ruby.darker(120));
+        text(p, QPointF(a.width() * 0.26, a.height() * 0.72), QStringLiteral("червен цвят: Cr³⁺"), 12, Ruby.darker(120));
         text(p, QPointF(a.width() * 0.7, a.height() * 0.81), QStringLiteral("син цвят: Fe и Ti"), 12, Sapphire.darker(110));
         for (int i = 0; i < 5; ++i) {
             const QColor tones[] = {QColor(240, 200, 60), QColor(250, 160, 170), QColor(90, 170, 90), QColor(240, 130, 60),
@@ -494,7 +547,7 @@ std::vector<Picture> pictures()
 
     list.push_back({'O', 2, 480, 240, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Скалата на Моос: 1 - най-мекият, 10 - най-твърдият"));
+        const double ch = caption(p, s, QStringLiteral("Скалата на Моос: 1 – най-мекият, 10 – най-твърдият"));
         const QRectF a = area(s, ch);
         mohsScale(p, QRectF(0, 4, a.width(), a.height() * 0.7));
         const double x0 = a.width() * 0.07, x1 = a.width() * 0.93;
@@ -509,7 +562,7 @@ std::vector<Picture> pictures()
 
     list.push_back({'O', 3, 300, 330, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Берил Be3Al2Si6O18"));
+        const double ch = caption(p, s, QStringLiteral("Берил Be₃Al₂Si₆O₁₈"));
         const QRectF a = area(s, ch);
         const QColor colours[] = {Emerald, Aquamarine, Morganite, Heliodor};
         const QString names[] = {QStringLiteral("изумруд"), QStringLiteral("аквамарин"), QStringLiteral("морганит"),
@@ -526,7 +579,7 @@ std::vector<Picture> pictures()
 
     list.push_back({'O', 4, 440, 300, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Полиморфи на въглерода: диамант и графит"));
+        const double ch = caption(p, s, QStringLiteral("Алотропни форми на въглерода: диамант и графит"));
         const QRectF a = area(s, ch);
         // Diamond: one atom bonded to four at the corners of a tetrahedron.
         const QPointF c(a.width() * 0.24, a.height() * 0.45);
@@ -576,12 +629,12 @@ std::vector<Picture> pictures()
         p.restore();
         text(p, QPointF(a.width() * 0.73, a.height() * 0.86), QStringLiteral("графит: слоеве от шестоъгълници"), 12,
              QColor(30, 30, 30), true, Qt::AlignCenter, a.width() * 0.5);
-        text(p, QPointF(a.width() * 0.73, a.height() * 0.94), QStringLiteral("твърдост 1 - 2, провежда ток"), 11);
+        text(p, QPointF(a.width() * 0.73, a.height() * 0.94), QStringLiteral("твърдост 1–2, провежда ток"), 11);
     }});
 
     list.push_back({'O', 5, 220, 380, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Кварц SiO2"));
+        const double ch = caption(p, s, QStringLiteral("Кварц SiO₂"));
         const QRectF a = area(s, ch);
         Crystal c = quartzPoint(RockCrystal, 0.5, 1.2, 0.8);
         c.alpha = 0.88;
@@ -609,14 +662,14 @@ std::vector<Picture> pictures()
         drawCrystal(p, quartzPoint(Citrine, 0.5, 0.8, 0.75), QPointF(a.width() * 0.8, a.height() * 0.5), 44, {20, 14, 0});
         arrow(p, QPointF(a.width() * 0.36, a.height() * 0.5), QPointF(a.width() * 0.64, a.height() * 0.5), QColor(200, 70, 20), 3);
         text(p, QPointF(a.width() * 0.5, a.height() * 0.38), QStringLiteral("нагряване"), 12, QColor(200, 70, 20), true);
-        text(p, QPointF(a.width() * 0.5, a.height() * 0.64), QStringLiteral("SiO2, твърдост 7"), 10);
+        text(p, QPointF(a.width() * 0.5, a.height() * 0.64), QStringLiteral("SiO₂, твърдост 7"), 10);
         text(p, QPointF(a.width() * 0.2, a.height() * 0.93), QStringLiteral("аметист"), 12, QColor(30, 30, 30), true);
         text(p, QPointF(a.width() * 0.8, a.height() * 0.93), QStringLiteral("цитрин"), 12, QColor(30, 30, 30), true);
     }});
 
     list.push_back({'O', 7, 380, 260, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Пирит FeS2 и злато: форми и черта"));
+        const double ch = caption(p, s, QStringLiteral("Пирит FeS₂ и злато: форми и черта"));
         const QRectF a = area(s, ch);
         drawCrystal(p, pyriteCube(0.8), QPointF(a.width() * 0.14, a.height() * 0.32), 36, {35, 25, 0});
         drawCrystal(p, solid(pyritohedron(0.7), PyriteGold), QPointF(a.width() * 0.42, a.height() * 0.32), 36, {18, 16, 0});
@@ -627,7 +680,7 @@ std::vector<Picture> pictures()
         streakPlate(p, QRectF(a.width() * 0.06, a.height() * 0.72, 90, 26), QColor(40, 50, 30), QStringLiteral("пирит: зеленикавочерна"));
         streakPlate(p, QRectF(a.width() * 0.5, a.height() * 0.72, 90, 26), QColor(220, 180, 40), QStringLiteral("злато: златистожълта"));
         text(p, QPointF(a.width() * 0.9, a.height() * 0.26), QStringLiteral("твърдост"), 11, QColor(30, 30, 30), true);
-        text(p, QPointF(a.width() * 0.9, a.height() * 0.36), QStringLiteral("6 - 6,5"), 11, QColor(30, 30, 30), true);
+        text(p, QPointF(a.width() * 0.9, a.height() * 0.36), QStringLiteral("6–6,5"), 11, QColor(30, 30, 30), true);
     }});
 
     list.push_back({'O', 8, 260, 220, [](QPainter &p, const QSize &s) {
@@ -645,12 +698,12 @@ std::vector<Picture> pictures()
 
     list.push_back({'O', 9, 360, 280, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Калцит CaCO3: двойно лъчепречупване и шупване"));
+        const double ch = caption(p, s, QStringLiteral("Калцит CaCO₃: двойно лъчепречупване и шупване"));
         const QRectF a = area(s, ch);
         // The double image: a line of text seen through a clear rhombohedron.
         const QPointF c(a.width() * 0.28, a.height() * 0.5);
-        text(p, c + QPointF(0, -2), QStringLiteral("CaCO3"), 22, QColor(20, 20, 20), true);
-        text(p, c + QPointF(5, 7), QStringLiteral("CaCO3"), 22, QColor(20, 20, 20, 120), true);
+        text(p, c + QPointF(0, -2), QStringLiteral("CaCO₃"), 22, QColor(20, 20, 20), true);
+        text(p, c + QPointF(5, 7), QStringLiteral("CaCO₃"), 22, QColor(20, 20, 20, 120), true);
         drawCrystal(p, solid(rhombohedron(1.0), CalciteCream, 0.45), c, 50, {40, 30, 0});
         text(p, QPointF(c.x(), a.height() * 0.93), QStringLiteral("исландски шпат"), 11);
         // A drop of dilute hydrochloric acid on calcite: bubbles of carbon dioxide.
@@ -671,7 +724,7 @@ std::vector<Picture> pictures()
         p.drawRect(QRectF(d.x() - 5, d.y() - 90, 10, 44));
         p.restore();
         text(p, QPointF(d.x(), a.height() * 0.1), QStringLiteral("HCl"), 12, QColor(30, 30, 30), true);
-        text(p, QPointF(d.x() + 44, d.y() - 30), QStringLiteral("CO2"), 11, QColor(40, 80, 130), true);
+        text(p, QPointF(d.x() + 44, d.y() - 30), QStringLiteral("CO₂"), 11, QColor(40, 80, 130), true);
         text(p, QPointF(d.x(), a.height() * 0.93), QStringLiteral("шупване"), 11);
     }});
 
@@ -679,7 +732,7 @@ std::vector<Picture> pictures()
         background(p, s);
         const double ch = caption(p, s, QStringLiteral("Фелдшпати: две цепителности"));
         const QRectF a = area(s, ch);
-        drawCrystal(p, orthoclaseCrystal(), QPointF(a.width() * 0.5, a.height() * 0.3), 40, {30, 18, 0});
+        drawCrystal(p, orthoclaseCrystal(), QPointF(a.width() * 0.5, a.height() * 0.3), 34, {-12, 18, 0});
         // Cleavage angles: 90° in orthoclase, about 86° in plagioclase.
         auto angle = [&](QPointF o, double deg, const QString &label, const QString &name) {
             const double r = 46, rad = deg * M_PI / 180;
@@ -700,7 +753,7 @@ std::vector<Picture> pictures()
 
     list.push_back({'O', 11, 400, 280, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Гранати X3Y2(SiO4)3 - кубична сингония"));
+        const double ch = caption(p, s, QStringLiteral("Гранати X₃Y₂(SiO₄)₃ – кубична сингония"));
         const QRectF a = area(s, ch);
         const QColor colours[] = {Garnet, Spessartine, Demantoid, QColor(30, 120, 50)};
         const QString names[] = {QStringLiteral("алмандин, пироп"), QStringLiteral("спесартин"), QStringLiteral("демантоид"),
@@ -710,12 +763,12 @@ std::vector<Picture> pictures()
             drawCrystal(p, solid(rhombicDodecahedron(1.0), colours[i]), c, 36, {22.0 + 8 * i, 20, 0});
             text(p, c + QPointF(0, 58), names[i], 11);
         }
-        text(p, QPointF(a.width() / 2, a.height() * 0.92), QStringLiteral("ромбододекаедър; твърдост 6,5 - 7,5"), 12, QColor(30, 30, 30), true);
+        text(p, QPointF(a.width() / 2, a.height() * 0.92), QStringLiteral("ромбододекаедър; твърдост 6,5–7,5"), 12, QColor(30, 30, 30), true);
     }});
 
     list.push_back({'O', 12, 320, 260, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Опал: подредени сфери от SiO2"));
+        const double ch = caption(p, s, QStringLiteral("Опал: подредени сфери от SiO₂"));
         const QRectF a = area(s, ch);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -739,7 +792,7 @@ std::vector<Picture> pictures()
         arrow(p, QPointF(300, 140), QPointF(172, 74), QColor(250, 250, 200).darker(130), 2.5);
         text(p, QPointF(260, 152), QStringLiteral("бяла светлина"), 10);
         opalStone(p, QRectF(a.width() * 0.56, a.height() * 0.66, 100, 62));
-        text(p, QPointF(a.width() * 0.28, a.height() * 0.82), QStringLiteral("сфери 0,15 - 0,35 микрометра"), 10);
+        text(p, QPointF(a.width() * 0.28, a.height() * 0.82), QStringLiteral("сфери 0,15–0,35 микрометра"), 10);
     }});
 
     list.push_back({'O', 13, 210, 200, [](QPainter &p, const QSize &s) {
@@ -750,7 +803,7 @@ std::vector<Picture> pictures()
         turquoiseNugget(p, QRectF(a.width() * 0.52, a.height() * 0.1, a.width() * 0.4, a.height() * 0.5), QColor(100, 176, 120));
         text(p, QPointF(a.width() * 0.28, a.height() * 0.68), QStringLiteral("мед"), 11, QColor(30, 30, 30), true);
         text(p, QPointF(a.width() * 0.72, a.height() * 0.68), QStringLiteral("мед + желязо"), 11, QColor(30, 30, 30), true);
-        text(p, QPointF(a.width() * 0.5, a.height() * 0.87), QStringLiteral("фосфат, твърдост 5 - 6"), 10);
+        text(p, QPointF(a.width() * 0.5, a.height() * 0.87), QStringLiteral("фосфат, твърдост 5–6"), 10);
     }});
 
     list.push_back({'O', 14, 400, 240, [](QPainter &p, const QSize &s) {
@@ -793,14 +846,14 @@ std::vector<Picture> pictures()
         }
         p.restore();
         text(p, QPointF(left.center().x(), a.height() * 0.83), QStringLiteral("жадеит: сраснали зърна"), 11, QColor(30, 30, 30), true);
-        text(p, QPointF(left.center().x(), a.height() * 0.94), QStringLiteral("пироксен NaAlSi2O6"), 10);
+        text(p, QPointF(left.center().x(), a.height() * 0.94), QStringLiteral("пироксен NaAlSi₂O₆"), 10);
         text(p, QPointF(right.center().x(), a.height() * 0.83), QStringLiteral("нефрит: сплетени влакна"), 11, QColor(30, 30, 30), true);
-        text(p, QPointF(right.center().x(), a.height() * 0.94), QStringLiteral("амфиболи тремолит - актинолит"), 10);
+        text(p, QPointF(right.center().x(), a.height() * 0.94), QStringLiteral("агрегат от тремолит–актинолит"), 10);
     }});
 
     list.push_back({'O', 15, 220, 360, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Топаз Al2SiO4(F,OH)2"));
+        const double ch = caption(p, s, QStringLiteral("Топаз Al₂SiO₄(F,OH)₂"));
         const QRectF a = area(s, ch);
         const QPointF c(a.width() * 0.42, a.height() * 0.36);
         drawCrystal(p, topazCrystal(TopazGold), c, 52, {28, 14, 0});
@@ -829,12 +882,12 @@ std::vector<Picture> pictures()
         text(p, QPointF(a.width() * 0.75, a.height() * 0.52), QStringLiteral("розово ядро,"), 10);
         text(p, QPointF(a.width() * 0.75, a.height() * 0.57), QStringLiteral("зелена обвивка"), 10);
         text(p, QPointF(a.width() * 0.3, a.height() * 0.93), QStringLiteral("тригонална сингония"), 11);
-        text(p, QPointF(a.width() * 0.75, a.height() * 0.75), QStringLiteral("твърдост 7 - 7,5"), 11);
+        text(p, QPointF(a.width() * 0.75, a.height() * 0.75), QStringLiteral("твърдост 7–7,5"), 11);
     }});
 
     list.push_back({'O', 17, 300, 240, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Малахит Cu2CO3(OH)2 и азурит"));
+        const double ch = caption(p, s, QStringLiteral("Малахит Cu₂CO₃(OH)₂ и азурит"));
         const QRectF a = area(s, ch);
         malachiteSlab(p, QRectF(a.width() * 0.05, a.height() * 0.08, a.width() * 0.55, a.height() * 0.72));
         turquoiseNugget(p, QRectF(a.width() * 0.66, a.height() * 0.2, a.width() * 0.3, a.height() * 0.38), Azurite);
@@ -844,7 +897,7 @@ std::vector<Picture> pictures()
 
     list.push_back({'O', 18, 400, 260, [](QPainter &p, const QSize &s) {
         background(p, s);
-        const double ch = caption(p, s, QStringLiteral("Хематит Fe2O3 и магнетит Fe3O4"));
+        const double ch = caption(p, s, QStringLiteral("Хематит Fe₂O₃ и магнетит Fe₃O₄"));
         const QRectF a = area(s, ch);
         drawCrystal(p, hexPrism(Hematite, 0.9, 0.18), QPointF(a.width() * 0.16, a.height() * 0.3), 40, {15, 40, 0});
         drawCrystal(p, solid(octahedron(1.1), Magnetite), QPointF(a.width() * 0.66, a.height() * 0.3), 40, {30, 15, 0});
@@ -951,7 +1004,7 @@ int main(int argc, char **argv)
          "Grafika_Spi(0) row q: the picture kind of the explanation of question q.\n"
          "Grafika(q): <file> <outer width in twips> <outer height in twips>.\n"
          "=== Grafika_Spi(0)\n"
-      << QStringLiteral("Вид на графиката към обяснението (1 - има графика)") << "\n";
+      << QStringLiteral("Вид на графиката към обяснението (1 – има графика)") << "\n";
     for (int q = 1; q <= 20; ++q)
         o << "1\n";
 

@@ -183,6 +183,40 @@ inline std::vector<V3> parallelepiped(double a, double b, double c, double alpha
     return pts;
 }
 
+// The part of the convex solid spanned by `pts` where dot(normal, x) <= offset: the corners on
+// that side and the points where the solid's edges cross the cutting plane.
+inline std::vector<V3> cutConvex(const std::vector<V3> &pts, V3 normal, double offset)
+{
+    const double eps = 1e-9;
+    std::vector<V3> kept;
+    for (const V3 &q : pts)
+        if (dot(normal, q) <= offset + eps)
+            kept.push_back(q);
+    for (const Face &face : convexHull(pts)) {
+        const int m = int(face.corners.size());
+        for (int e = 0; e < m; ++e) {
+            const V3 a = pts[face.corners[e]], b = pts[face.corners[(e + 1) % m]];
+            const double da = dot(normal, a) - offset, db = dot(normal, b) - offset;
+            if ((da < -eps && db > eps) || (da > eps && db < -eps)) {
+                // Every edge belongs to two faces: keep its crossing once.
+                const V3 cut = a + (b - a) * (da / (da - db));
+                if (std::none_of(kept.begin(), kept.end(), [&](const V3 &k) { return length(k - cut) < 1e-9; }))
+                    kept.push_back(cut);
+            }
+        }
+    }
+    return kept;
+}
+
+// The points turned by 180 degrees about the vertical (long) axis.
+inline std::vector<V3> halfTurn(const std::vector<V3> &pts)
+{
+    std::vector<V3> out;
+    for (const V3 &q : pts)
+        out.push_back({-q.x, q.y, -q.z});
+    return out;
+}
+
 // ---------------------------------------------------------------- drawing crystals
 
 struct View {
@@ -457,9 +491,12 @@ inline QStringList mohsNames()
             QStringLiteral("диамант")};
 }
 
-// The Mohs scale as a bar from 1 to 10 in `area`. `hidden` (1..10) shows "?" instead of that
-// name; markLow..markHigh (when markHigh > 0) is a highlighted range of hardness.
-inline void mohsScale(QPainter &p, const QRectF &area, int hidden = 0, double markLow = 0, double markHigh = 0)
+// The Mohs scale as a bar from 1 to 10 in `area`. `hidden` (1..10) shows a large red "?" instead
+// of that name; the steps below `firstNamed` show a small grey "?", so that a question picture
+// names none of the minerals among its answers. markLow..markHigh (when markHigh > 0) is a
+// highlighted range of hardness.
+inline void mohsScale(QPainter &p, const QRectF &area, int hidden = 0, double markLow = 0, double markHigh = 0,
+                      int firstNamed = 1)
 {
     const QStringList names = mohsNames();
     const double x0 = area.left() + area.width() * 0.07, x1 = area.right() - area.width() * 0.07;
@@ -487,10 +524,13 @@ inline void mohsScale(QPainter &p, const QRectF &area, int hidden = 0, double ma
         p.drawLine(QPointF(x, barY - barH / 2 - 4), QPointF(x, barY + barH / 2 + 4));
         p.restore();
         text(p, QPointF(x, barY - barH / 2 - px), QString::number(i), px, QColor(20, 20, 60), true);
-        const QString name = i == hidden ? QStringLiteral("?") : names[i - 1];
         const double y = barY + barH / 2 + px * (i % 2 ? 1.0 : 2.2);
-        text(p, QPointF(x, y), name, i == hidden ? px * 1.6 : px, i == hidden ? QColor(190, 20, 20) : QColor(30, 30, 30),
-             i == hidden);
+        if (i == hidden)
+            text(p, QPointF(x, y), QStringLiteral("?"), px * 1.6, QColor(190, 20, 20), true);
+        else if (i < firstNamed)
+            text(p, QPointF(x, y), QStringLiteral("?"), px, QColor(130, 130, 140));
+        else
+            text(p, QPointF(x, y), names[i - 1], px, QColor(30, 30, 30));
     }
 }
 

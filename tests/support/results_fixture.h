@@ -2,14 +2,13 @@
 // A small test of 17 questions laid out like the built-in one, and a run of it after start-up
 // with the state that registration and answering leave, for the score and results-file tests.
 
-#include "content/test_content.h"
 #include "run/test_nach.h"
 #include "support/fakes.h"
+#include "support/fixture_content.h"
+#include "support/run_fixture.h"
+#include "support/settings_writer.h"
 
-#include <QMap>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 namespace veriton::test {
 
@@ -25,8 +24,8 @@ struct QuizLayout {
                            "1", "3", "1", "1", "1", "3", "1", "1"};
 };
 
-// The content files of the quiz, for TestContent::fromTexts.
-QMap<QString, QString> quizTexts(const QuizLayout &layout = {});
+// The quiz "Meridax" of the layout; every justification slot holds "?".
+FixtureContent quizContent(const QuizLayout &layout = {});
 
 // A run of the quiz on a fake drive: the settings file is written at construction, start()
 // runs the window's load event.
@@ -36,8 +35,9 @@ public:
                      const QuizLayout &layout = {});
     void start() { t.Form_Load(); }
 
-    // What registration leaves: the entries in their controls and rows 0, the answer order, the
-    // orders of a sequential run, cleared per-question state and the first question on screen.
+    // What registration leaves: the entries in their controls and rows 0, the run prepared for
+    // a new learner by the program's own reset, the given answer order in a sequential run and
+    // the first question on screen.
     void registerLearner(const QString &name, const QString &number, const QString &klass,
                          const QString &answerOrder);
     // The learner's marks on question q, given in content order ("1010"), as the answer boxes
@@ -46,18 +46,16 @@ public:
     // Moves to position p (sequential order) as navigation would.
     void standAt(int p);
 
+    // The score of the run as it stands, as "Оцени" (quiet 0) or the report (quiet 1) computes it.
+    void computeScore(int quiet) { t.ComputeScore(quiet); }
+    // The report as the end of the run writes it, without ending the program.
+    bool writeReport() { return t.WriteResultsReport(); }
+
     QString resultsPath() const; // local path of the results file
     QByteArray resultsBytes() const;
 
     FakePlatform platform;
     TestNach t;
 };
-
-// Runs an action that may end the program; returns the end's status, or -1 when the program
-// did not end.
-int endStatus(const std::function<void()> &action);
-
-// The lines of a file's bytes in code page 1251, split at CR LF (the last, empty, dropped).
-QStringList cp1251Lines(const QByteArray &bytes);
 
 } // namespace veriton::test

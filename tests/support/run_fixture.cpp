@@ -1,85 +1,11 @@
 #include "support/run_fixture.h"
 
-#include "content/settings_file.h"
+#include "platform/cp1251.h"
+#include "run/results_file_name.h"
 
 #include <QFile>
 
 namespace veriton::test {
-
-namespace {
-
-QString section(const QString &header, const QStringList &rows)
-{
-    return QStringLiteral("=== ") + header + QLatin1Char('\n') + rows.join(QLatin1Char('\n'))
-        + QLatin1Char('\n');
-}
-
-QString list(const QString &name, int element, const QStringList &rows)
-{
-    return section(name + QLatin1Char('(') + QString::number(element) + QLatin1Char(')'), rows);
-}
-
-} // namespace
-
-QString questionText(int q) { return QStringLiteral("Въпрос %1").arg(q); }
-QString answerText(int q, int d) { return QStringLiteral("Отговор %1.%2").arg(q).arg(d); }
-
-FixtureContent fixtureContent(int count, int answers)
-{
-    FixtureContent content;
-    content.answers = answers;
-    for (int q = 1; q <= count; ++q) {
-        FixtureQuestion question;
-        question.key = QStringLiteral("0000000");
-        question.key[(q - 1) % answers] = QLatin1Char('1');
-        content.questions.push_back(question);
-    }
-    return content;
-}
-
-TestContent FixtureContent::build() const
-{
-    const int count = int(questions.size());
-    QString textWyp = list(QStringLiteral("List_awtori"), 0,
-                           {QStringLiteral("Веритон - пробен тест "), QStringLiteral("Пробен тест"),
-                            QStringLiteral("Автор П.Т."), name,
-                            questionCountRow.isEmpty() ? QString::number(count) : questionCountRow,
-                            QString::number(answers)});
-    textWyp += list(QStringLiteral("List_awtori"), 1, instructions);
-    textWyp += list(QStringLiteral("Text_wyp"), 0, introduction);
-
-    QStringList keys = {QStringLiteral("Ключ")};
-    QStringList weights = {QStringLiteral("Тежест")};
-    QString testDis;
-    testDis += list(QStringLiteral("Distrak"), 0, bibliography);
-    QString textDop = list(QStringLiteral("Text_Opis"), 0, material);
-    QStringList pictureKinds = {QStringLiteral("0")};
-
-    for (int q = 1; q <= count; ++q) {
-        const FixtureQuestion &question = questions[size_t(q - 1)];
-        textWyp += list(QStringLiteral("Text_wyp"), q, {question.help, questionText(q)});
-        QStringList answerRows = {question.answersHelp};
-        for (int d = 1; d <= 6; ++d)
-            answerRows.append(d <= answers ? answerText(q, d) : QString());
-        answerRows.append(question.justification);
-        testDis += list(QStringLiteral("Distrak"), q, answerRows);
-        textDop += list(QStringLiteral("Text_Opis"), q, QStringList{question.otherHelp} + question.explanation);
-        keys.append(question.key);
-        weights.append(question.weight);
-        pictureKinds.append(QStringLiteral("0"));
-    }
-    testDis = list(QStringLiteral("Otgowori"), 0, keys) + list(QStringLiteral("Otgowori"), 1, weights)
-        + testDis;
-
-    QMap<QString, QString> files;
-    files.insert(QStringLiteral("Text_wyp.txt"), textWyp);
-    files.insert(QStringLiteral("Test_Dis.txt"), testDis);
-    files.insert(QStringLiteral("text_dop.txt"), textDop);
-    files.insert(QStringLiteral("Test_GraW.txt"), list(QStringLiteral("Grafika_Spi"), 0, pictureKinds));
-    files.insert(QStringLiteral("Test_GraO.txt"), list(QStringLiteral("Grafika_Spi"), 0, pictureKinds));
-    files.insert(QStringLiteral("Cwiat.txt"), list(QStringLiteral("Rev_Graf"), 0, {QStringLiteral("30")}));
-    return TestContent::fromTexts(files, QString());
-}
 
 std::vector<float> defaultDraws()
 {
@@ -87,14 +13,21 @@ std::vector<float> defaultDraws()
     return {0.0f, 0.0f, 0.005f, 0.015f, 0.025f, 0.035f, 0.045f, 0.055f, 0.95f};
 }
 
+std::vector<float> drawsForAnswerOrder(const QString &order)
+{
+    // c = 1 and one discarded draw; then d100 = each digit in turn (d100 mod (n + 1) = digit).
+    std::vector<float> draws = {0.0f, 0.0f};
+    for (const QChar digit : order)
+        draws.push_back(float(digit.digitValue() - 1) / 100.0f + 0.005f);
+    draws.push_back(0.95f);
+    return draws;
+}
+
 RunFixture::RunFixture(const FixtureContent &content, const QMap<int, double> &settings,
                        std::vector<float> draws)
 {
     fake.random.values = std::move(draws);
-    QFile file(fake.drive.testFile(content.name.toUpper() + QStringLiteral(".CFG")));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(buildSettingsFile(settings, {}, 70));
-    file.close();
+    writeSettingsFile(fake, content.name, settings);
     run = std::make_unique<TestNach>(fake.services(), content.build());
     run->Form_Load();
 }
@@ -105,17 +38,39 @@ void RunFixture::registerLearner(const QString &name, const QString &number, con
     f.Text_Dru[0].text = name;
     f.klas[0].text = number;
     f.klas[1].text = klass;
-    run->cmdTest_Click(0);
+    run->cmdTest_Click(EnterButton);
 }
 
-QMap<int, double> settingsFrom(const QString &text)
+QByteArray RunFixture::resultsBytes() const
 {
-    QMap<int, double> values;
-    for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = pair.split(QLatin1Char('='));
-        values.insert(parts.value(0).toInt(), parts.value(1).toDouble());
+    return readFileBytes(run->localPath(resultsFileName(run->TestName, run->setting(ResultsFileNumber),
+                                                        run->setting(ResultsFileFormat))));
+}
+
+int endStatus(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const ProgramEnd &end) {
+        return end.status;
     }
-    return values;
+    return -1;
+}
+
+QStringList cp1251Lines(const QByteArray &bytes)
+{
+    QStringList lines = fromCp1251(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray readFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
 }
 
 } // namespace veriton::test

@@ -1,0 +1,370 @@
+#include "app/control_binding.h"
+
+#include "app/shape_widget.h"
+#include "app/text_input.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <cmath>
+
+namespace veriton {
+
+namespace {
+
+// The widget property that remembers which picture a widget shows, so that it is loaded once.
+constexpr char PictureProperty[] = "veritonPicture";
+// The pointer a widget had before the model gave it another.
+constexpr char OwnPointerProperty[] = "veritonOwnPointer";
+
+// Gives a widget the model's colours through its palette (cheaper than style sheets). A
+// default colour leaves the widget's own.
+void setColours(QWidget *widget, QPalette::ColorRole backRole, int back, QPalette::ColorRole foreRole,
+                int fore)
+{
+    QPalette palette = widget->palette();
+    if (back != DefaultColor)
+        palette.setColor(backRole, toColor(back));
+    if (fore != DefaultColor) {
+        palette.setColor(QPalette::Active, foreRole, toColor(fore));
+        palette.setColor(QPalette::Inactive, foreRole, toColor(fore));
+    }
+    if (palette != widget->palette())
+        widget->setPalette(palette);
+}
+
+Qt::Alignment toAlignment(Align align)
+{
+    switch (align) {
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void showPlace(QWidget *widget, const Control &control)
+{
+    const TwipRect &r = control.rect;
+    const QRect geometry(twipsToPixels(r.left, widget), twipsToPixels(r.top, widget),
+                         twipsToPixels(r.width, widget), twipsToPixels(r.height, widget));
+    if (widget->geometry() != geometry)
+        widget->setGeometry(geometry);
+}
+
+// The no-drop pointer over a control, and the widget's own pointer (an I-beam over a text
+// entry) back again once the control shows the default one.
+void showPointer(QWidget *widget, const Control &control)
+{
+    const QVariant own = widget->property(OwnPointerProperty);
+    if (control.mousePointer == Pointer::NoDrop) {
+        if (!own.isValid())
+            widget->setProperty(OwnPointerProperty, QVariant::fromValue(widget->cursor()));
+        if (widget->cursor().shape() != Qt::ForbiddenCursor)
+            widget->setCursor(Qt::ForbiddenCursor);
+    } else if (own.isValid()) {
+        widget->setCursor(own.value<QCursor>());
+        widget->setProperty(OwnPointerProperty, QVariant());
+    }
+}
+
+void showCommon(QWidget *widget, const Control &control)
+{
+    showPlace(widget, control);
+    if (widget->toolTip() != control.toolTip)
+        widget->setToolTip(control.toolTip);
+    if (widget->isEnabled() != control.enabled)
+        widget->setEnabled(control.enabled);
+    if (widget->isVisibleTo(widget->parentWidget()) != control.visible)
+        widget->setVisible(control.visible);
+    showPointer(widget, control);
+}
+
+void showFont(QWidget *widget, const Control &control)
+{
+    QFont font = widget->font();
+    if (!control.fontName.isEmpty())
+        font.setFamily(control.fontName);
+    if (control.fontSize > 0)
+        font.setPointSizeF(control.fontSize);
+    font.setBold(control.bold);
+    font.setUnderline(control.underline);
+    if (widget->font() != font)
+        widget->setFont(font);
+}
+
+// Loads a picture only when the control names another one than the widget shows.
+bool pictureChanged(QWidget *widget, const Control &control)
+{
+    if (widget->property(PictureProperty).toString() == control.picture)
+        return false;
+    widget->setProperty(PictureProperty, control.picture);
+    return true;
+}
+
+void showTextEdit(QPlainTextEdit *box, const Control &control)
+{
+    if (fromWidgetText(box->toPlainText()) != control.text)
+        box->setPlainText(toWidgetText(control.text));
+    box->setReadOnly(control.locked);
+    box->setVerticalScrollBarPolicy(control.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
+    setColours(box, QPalette::Base, control.backColor, QPalette::Text, control.foreColor);
+}
+
+void showLineEdit(QLineEdit *box, const Control &control)
+{
+    if (box->text() != control.text)
+        box->setText(control.text);
+    box->setReadOnly(control.locked);
+    box->setAlignment(toAlignment(control.align));
+    box->setMaxLength(control.maxLength > 0 ? control.maxLength : 32767);
+    setColours(box, QPalette::Base, control.backColor, QPalette::Text, control.foreColor);
+}
+
+void showComboBox(QComboBox *combo, const Control &control)
+{
+    QStringList items;
+    for (int k = 0; k < combo->count(); ++k)
+        items.append(combo->itemText(k));
+    if (items != control.items) {
+        combo->clear();
+        combo->addItems(control.items);
+    }
+    if (combo->currentIndex() != control.listIndex)
+        combo->setCurrentIndex(control.listIndex);
+    if (combo->currentText() != control.text)
+        combo->setEditText(control.text);
+    setColours(combo, QPalette::Base, control.backColor, QPalette::Text, control.foreColor);
+}
+
+void showButton(QAbstractButton *button, const Control &control)
+{
+    if (button->text() != control.text)
+        button->setText(control.text);
+    if (button->isCheckable() && button->isChecked() != (control.value != 0))
+        button->setChecked(control.value != 0);
+    if (pictureChanged(button, control))
+        button->setIcon(control.picture.isEmpty() ? QIcon() : QIcon(control.picture));
+    if (!control.picture.isEmpty()) {
+        const QSize size(button->width() - 8, button->height() - 8);
+        if (button->iconSize() != size)
+            button->setIconSize(size);
+    }
+    if (qobject_cast<QPushButton *>(button))
+        setColours(button, QPalette::Button, control.backColor, QPalette::ButtonText, control.foreColor);
+    else
+        setColours(button, QPalette::Window, control.backColor, QPalette::WindowText, control.foreColor);
+    if (control.backColor != DefaultColor && !qobject_cast<QPushButton *>(button))
+        button->setAutoFillBackground(true);
+}
+
+void showLabel(QLabel *label, const Control &control)
+{
+    if (control.kind == ControlKind::PictureBox) {
+        if (pictureChanged(label, control))
+            label->setPixmap(control.picture.isEmpty() ? QPixmap() : QPixmap(control.picture));
+    } else {
+        if (label->text() != control.text)
+            label->setText(control.text);
+        label->setAlignment(toAlignment(control.align));
+        label->setFrameStyle(control.border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+        label->setAutoFillBackground(control.backColor != DefaultColor);
+    }
+    setColours(label, QPalette::Window, control.backColor, QPalette::WindowText, control.foreColor);
+    if (control.autoSize)
+        label->adjustSize();
+}
+
+void showScrollBar(QScrollBar *bar, const Control &control)
+{
+    if (bar->minimum() != control.min || bar->maximum() != control.max)
+        bar->setRange(control.min, control.max);
+    bar->setSingleStep(control.smallChange);
+    bar->setPageStep(control.largeChange);
+    if (bar->value() != control.value)
+        bar->setValue(control.value);
+}
+
+} // namespace
+
+QColor toColor(int value)
+{
+    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
+
+int twipsToPixels(double twips, const QWidget *widget)
+{
+    const QScreen *screen = widget ? widget->screen() : nullptr;
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return int(std::lround(twips * dpi / 1440.0));
+}
+
+QString objectNameOf(const Control &control)
+{
+    return control.index >= 0 ? control.name + QLatin1Char('_') + QString::number(control.index)
+                              : control.name;
+}
+
+QString toWidgetText(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result;
+}
+
+QString fromWidgetText(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return result;
+}
+
+QWidget *ControlBinding::create(Control &control, QWidget *parent)
+{
+    QWidget *widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::TextBox:
+        if (control.multiLine) {
+            auto *box = new Cp1251TextEdit(parent);
+            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            widget = box;
+        } else {
+            widget = new QLineEdit(parent);
+        }
+        break;
+    case ControlKind::ComboBox: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        // What is typed stays as typed: no completion from the list, no change of case, no
+        // new rows. Choosing a row of the list still sets the text.
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        widget = combo;
+        break;
+    }
+    case ControlKind::CommandButton: {
+        auto *button = new QPushButton(parent);
+        button->setFocusPolicy(Qt::StrongFocus);
+        widget = button;
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto *option = new QRadioButton(parent);
+        option->setAutoExclusive(false); // the model turns the others of its frame off
+        widget = option;
+        break;
+    }
+    case ControlKind::CheckBox: widget = new QCheckBox(parent); break;
+    case ControlKind::Label: widget = new QLabel(parent); break;
+    case ControlKind::Frame: {
+        auto *frame = new QFrame(parent);
+        frame->setAutoFillBackground(true);
+        widget = frame;
+        break;
+    }
+    case ControlKind::PictureBox: {
+        auto *panel = new QLabel(parent);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setAutoFillBackground(true);
+        panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = panel;
+        break;
+    }
+    case ControlKind::HScrollBar: widget = new QScrollBar(Qt::Horizontal, parent); break;
+    case ControlKind::VScrollBar: widget = new QScrollBar(Qt::Vertical, parent); break;
+    case ControlKind::Shape: widget = new ShapeWidget(control, parent); break;
+    }
+    bind(control, widget);
+    return widget;
+}
+
+void ControlBinding::bind(Control &control, QWidget *widget)
+{
+    widget->setObjectName(objectNameOf(control));
+    entries_.push_back({&control, widget});
+    feedBack(control, widget);
+}
+
+void ControlBinding::feedBack(Control &control, QWidget *widget)
+{
+    Control *c = &control;
+    if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
+        QObject::connect(box, &QPlainTextEdit::textChanged, &context_, [this, c, box] {
+            if (!showing())
+                c->text = fromWidgetText(box->toPlainText());
+        });
+    } else if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+        box->setValidator(new Cp1251Validator(box));
+        QObject::connect(box, &QLineEdit::textChanged, &context_, [this, c](const QString &text) {
+            if (!showing())
+                c->text = text;
+        });
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (combo->isEditable())
+            combo->setValidator(new Cp1251Validator(combo));
+        QObject::connect(combo, &QComboBox::currentTextChanged, &context_, [this, c](const QString &text) {
+            if (!showing())
+                c->text = text;
+        });
+        QObject::connect(combo, &QComboBox::currentIndexChanged, &context_, [this, c](int index) {
+            if (!showing())
+                c->listIndex = index;
+        });
+    } else if (auto *bar = qobject_cast<QScrollBar *>(widget)) {
+        QObject::connect(bar, &QScrollBar::valueChanged, &context_, [this, c](int value) {
+            if (!showing())
+                c->value = value;
+        });
+    }
+}
+
+void ControlBinding::showAll()
+{
+    ++showing_;
+    for (const Entry &entry : entries_)
+        show(*entry.control, entry.widget);
+    --showing_;
+}
+
+void ControlBinding::show(const Control &control, QWidget *widget)
+{
+    ++showing_;
+    showCommon(widget, control);
+    showFont(widget, control);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
+        showTextEdit(box, control);
+    else if (auto *box = qobject_cast<QLineEdit *>(widget))
+        showLineEdit(box, control);
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        showComboBox(combo, control);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        showButton(button, control);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        showLabel(label, control);
+    else if (auto *bar = qobject_cast<QScrollBar *>(widget))
+        showScrollBar(bar, control);
+    else if (control.kind == ControlKind::Frame || control.kind == ControlKind::PictureBox)
+        setColours(widget, QPalette::Window, control.backColor, QPalette::WindowText, control.foreColor);
+    else
+        widget->update(); // a drawn shape paints itself from its control
+    --showing_;
+}
+
+QWidget *ControlBinding::widgetOf(const Control &control) const
+{
+    for (const Entry &entry : entries_)
+        if (entry.control == &control)
+            return entry.widget;
+    return nullptr;
+}
+
+} // namespace veriton

@@ -1,0 +1,80 @@
+#pragma once
+// The one place where a control of a plain model (run/form_model.h `Control`) meets its Qt
+// widget. Any window uses it: the main window for its controls, a dialog for its own.
+//
+//   ControlBinding binding;                                    // one per window
+//   auto *box = binding.create(model.Text_otg[7], surface);    // widget for the control's kind
+//   binding.bind(model.Slider, new MySlider(parent));          // or a widget made elsewhere
+//   binding.showAll();                                         // after every handler
+//
+// create()/bind() name the widget after its control ("Text_otg_7", "Picture_T") and feed the
+// learner's edits back into the control: the text of text boxes and combo boxes, the chosen
+// list row, the position of scroll bars. Text entries take only characters of code page 1251.
+// showAll() shows every control on its widget: place (twips -> pixels at the screen's logical
+// DPI, relative to the widget's parent), tooltip, enabled, visible, text, list, checked state,
+// read-only, alignment, maximum length, pointer, colours, font, picture. Clicks and other
+// events are not bound here: the window connects them to its handlers.
+// The controls must outlive the binding (they live in the window's model).
+
+#include "run/form_model.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace veriton {
+
+// A model colour (red + 256 * green + 65536 * blue) as a QColor.
+QColor toColor(int value);
+
+// Pixels for a length in twips at the logical DPI of the widget's screen (1440 twips per inch).
+int twipsToPixels(double twips, const QWidget *widget);
+
+// The object name of a control's widget: "Text_otg_7" for Text_otg(7), "Picture_T" for a
+// control that is not part of an array.
+QString objectNameOf(const Control &control);
+
+// Text boxes of the model hold CR LF line ends; the widgets hold LF.
+QString toWidgetText(const QString &text);
+QString fromWidgetText(const QString &text);
+
+class ControlBinding {
+public:
+    ControlBinding() = default;
+    ControlBinding(const ControlBinding &) = delete;
+    ControlBinding &operator=(const ControlBinding &) = delete;
+
+    // Makes the widget for the control's kind, a child of `parent`, and binds it:
+    // text box: multi-line -> QPlainTextEdit, else QLineEdit; combo box -> editable QComboBox
+    // without completion; command button -> QPushButton; option button -> QRadioButton (not
+    // auto-exclusive: the model decides); check box -> QCheckBox; label and picture box ->
+    // QLabel; frame -> QFrame; scroll bars -> QScrollBar; shape -> a drawn shape.
+    QWidget *create(Control &control, QWidget *parent);
+    // Binds a widget made elsewhere.
+    void bind(Control &control, QWidget *widget);
+
+    // Shows every bound control on its widget. Changes made here do not flow back.
+    void showAll();
+    // Shows one bound control.
+    void show(const Control &control, QWidget *widget);
+
+    // The widget bound to a control, or nullptr.
+    QWidget *widgetOf(const Control &control) const;
+    // True while showAll()/show() writes into the widgets.
+    bool showing() const { return showing_ > 0; }
+
+private:
+    struct Entry {
+        Control *control;
+        QWidget *widget;
+    };
+    void feedBack(Control &control, QWidget *widget);
+    std::vector<Entry> entries_;
+    int showing_ = 0;
+    QObject context_; // receiver of the widgets' signals; gone with the binding
+};
+
+} // namespace veriton

@@ -1,0 +1,139 @@
+// The main window's events: dispatching to the logic, the timers, the end of the program, the
+// close request, and the mouse presses and keys that the window sees before its controls.
+
+#include "app/main_view.h"
+#include "app/qt_services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace veriton {
+
+void MainView::attachDialogs(QtDialogs &dialogs)
+{
+    dialogs.setHelpMenu(helpMenu_);
+    dialogs.setBeforeModal([this] { refresh(); });
+    dialogs.setAfterModal([this] { stopIfEnded(); });
+}
+
+void MainView::dispatch(const std::function<void()> &handler)
+{
+    if (endStatus_ >= 0)
+        return;
+    ++depth_;
+    try {
+        handler();
+    } catch (const ProgramEnd &end) {
+        --depth_;
+        endProgram(end.status);
+        return;
+    }
+    --depth_;
+    refresh();
+}
+
+void MainView::endProgram(int status)
+{
+    // A handler that waited in a box while an event inside it ended the program comes back
+    // here with the same end: the status of the first end stands.
+    if (endStatus_ >= 0)
+        return;
+    endStatus_ = status;
+    timer1_.stop();
+    timer2_.stop();
+    logic_.closeOpenFiles();
+    emit programEnded(status);
+    // A pop-up menu stays open when its loop is left from outside: close it with the program.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    // Leaves every running event loop, a modal box's included; each box that returns then
+    // stops the handler that opened it (stopIfEnded).
+    QApplication::exit(status);
+}
+
+void MainView::stopIfEnded() const
+{
+    if (endStatus_ >= 0)
+        throw ProgramEnd{endStatus_};
+}
+
+void MainView::connectTimers()
+{
+    // A tick runs its handler at once, also while a handler's modal box is open; the logic
+    // decides what a tick does then.
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        if (model_.Timer1.enabled)
+            dispatch([this] { logic_.Timer1_Timer(); });
+    });
+    connect(&timer2_, &QTimer::timeout, this, [this] {
+        if (model_.Timer2.enabled)
+            dispatch([this] { logic_.Timer2_Timer(); });
+    });
+}
+
+void MainView::showTimers()
+{
+    // An interval of 0 ms means that the timer does not fire (a QTimer would fire at once).
+    const auto show = [this](QTimer &timer, const WindowTimer &model) {
+        if (endStatus_ < 0 && model.enabled && model.interval > 0) {
+            if (!timer.isActive() || timer.interval() != model.interval)
+                timer.start(model.interval);
+        } else if (timer.isActive()) {
+            timer.stop();
+        }
+    };
+    show(timer1_, model_.Timer1);
+    show(timer2_, model_.Timer2);
+}
+
+void MainView::closeEvent(QCloseEvent *event)
+{
+    if (endStatus_ >= 0) {
+        event->accept();
+        return;
+    }
+    // The desktop asks to close the window: that goes through the confirmed exit, which ends
+    // the program itself when the learner agrees.
+    event->ignore();
+    dispatch([this] { logic_.Form_QueryUnload(); });
+}
+
+bool MainView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const int button = mouse->button() == Qt::LeftButton ? 1
+            : mouse->button() == Qt::RightButton            ? 2
+            : mouse->button() == Qt::MiddleButton           ? 4
+                                                            : 0;
+        if (button == 0) // extra buttons (back, forward) mean nothing to the window
+            return QMainWindow::eventFilter(watched, event);
+        // A press on the window's own surface, or on a disabled control (which takes no mouse
+        // and leaves the press to the window), not one passed on by a working control.
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const bool onSurface = watched == surface_ && !surface_->childAt(mouse->position().toPoint());
+        const bool onDisabledControl = widget && !widget->isEnabled() && surface_->isAncestorOf(widget);
+        if (onSurface || onDisabledControl) {
+            dispatch([this, button] { logic_.Form_MouseDown(button); });
+            return false;
+        }
+        for (int i = 0; i < 8; ++i) {
+            if (watched == textOtg_[i]->viewport()) {
+                dispatch([this, i, button] { logic_.Text_otg_MouseDown(i, button); });
+                return false;
+            }
+        }
+    }
+    if (event->type() == QEvent::KeyPress && model_.keyPreview && isActiveWindow()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Once per key press: at the control that has the focus, or at the window when none has.
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (key->key() == Qt::Key_Control && watched == target)
+            dispatch([this] { logic_.Form_KeyDown(17); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace veriton

@@ -1,0 +1,32 @@
+#pragma once
+// Text entry limited to the characters of code page 1251, the code page of the results file.
+// A key that would insert another character does nothing; pasted or dropped text loses them.
+
+#include <QPlainTextEdit>
+#include <QValidator>
+
+namespace veriton {
+
+// The text without the characters that code page 1251 cannot hold.
+QString keepCp1251(const QString &text);
+
+// For line edits and editable combo boxes: strips what code page 1251 cannot hold from every
+// change (typed, pasted, dropped), so the text never holds such a character.
+class Cp1251Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};
+
+// A multi-line text box that takes only characters of code page 1251.
+class Cp1251TextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+} // namespace veriton

@@ -1,0 +1,80 @@
+#pragma once
+// Driving the real widgets in the GUI tests.
+// Waiting for a modal box or a pop-up menu: a handler that opens one waits in its event loop;
+// the test acts on it from a polling timer as soon as it is there, and gives up after a while,
+// so that a box that never comes fails the test instead of hanging it.
+// Typing any text, Cyrillic included, as key events (QTest::keyClicks takes Latin-1 only).
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace veriton::test {
+
+inline QMessageBox *openMessageBox()
+{
+    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+}
+
+inline QMenu *openPopupMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// Calls act(widget) once find() returns a widget; polls every few milliseconds.
+template <typename Widget>
+void whenShown(std::function<Widget *()> find, std::function<void(Widget *)> act, int timeoutMs = 5000)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(5);
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, find, act, deadline] {
+        if (Widget *widget = find()) {
+            timer->stop();
+            timer->deleteLater();
+            act(widget);
+        } else if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// Acts on the next message box that opens.
+inline void whenMessageBox(std::function<void(QMessageBox *)> act)
+{
+    whenShown<QMessageBox>(openMessageBox, std::move(act));
+}
+
+// Acts on the next pop-up menu that opens.
+inline void whenPopupMenu(std::function<void(QMenu *)> act)
+{
+    whenShown<QMenu>(openPopupMenu, std::move(act));
+}
+
+// Types text into a widget, one key press and release per character, as a keyboard does.
+inline void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Pastes text through the clipboard into a widget with Ctrl+V (after a click into it).
+inline void pasteInto(QWidget *widget, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        QTest::mouseClick(area->viewport(), Qt::LeftButton);
+    else
+        QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace veriton::test

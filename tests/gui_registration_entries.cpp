@@ -1,0 +1,188 @@
+// What the learner types or pastes into the registration entries and the help box reaches the
+// results file as it stands: no completion from the lists, no characters that the file's code
+// page cannot hold, no TABs or line breaks that would split its fields or lines.
+
+#include "app/main_view.h"
+#include "gui_driving.h"
+#include "platform/cp1251.h"
+#include "support/results_fixture.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+// A run before registration in the real window; every entry required.
+struct Registration {
+    explicit Registration(QMap<int, double> settings) : run(settings)
+    {
+        run.start();
+        view = std::make_unique<MainView>(run.t);
+        view->show();
+        view->activateWindow();
+        active = QTest::qWaitForWindowActive(view.get());
+    }
+    // Clicks into an entry, as the learner does, and types.
+    static void typeInto(QWidget *entry, const QString &text)
+    {
+        QTest::mouseClick(entry, Qt::LeftButton);
+        typeKeys(entry, text);
+    }
+    QLineEdit *name() const { return view->textDru(0); }
+    QLineEdit *number() const { return view->klas(0)->lineEdit(); }
+    QLineEdit *klass() const { return view->klas(1)->lineEdit(); }
+    void enter() { QTest::mouseClick(view->button(EnterButton), Qt::LeftButton); }
+    // Leaves through the exit menu with Yes; the results file then holds the report.
+    void leave()
+    {
+        run.platform.dialogs.answers.push_back(AnswerYes);
+        view->exitAction()->trigger();
+    }
+    // The fields of the report's line of question 1.
+    QStringList firstQuestionFields(const QString &separator) const
+    {
+        return cp1251Lines(run.resultsBytes()).value(1).split(separator);
+    }
+    QuizRun run;
+    std::unique_ptr<MainView> view;
+    bool active = false;
+};
+
+const QMap<int, double> CsvResults = {{19, 1}, {33, 1}, {37, 1}};
+// Copying allowed (so that pasting works), justification on every question, TXT results.
+const QMap<int, double> TxtResultsWithJustification = {{13, 1}, {19, 1}, {21, 1}, {33, 1}, {37, 3}};
+
+} // namespace
+
+class RegistrationEntriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typedEntriesStayAsTyped_data();
+    void typedEntriesStayAsTyped();
+    void choosingFromTheListStillWorks();
+    void keysOutsideTheCodePageDoNothing();
+    void pastedTextLosesWhatTheFileCannotHold();
+};
+
+void RegistrationEntriesTest::typedEntriesStayAsTyped_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("klass");
+    // Each is the beginning of a row of its list (" 1".."30", " 9а".."12е") or differs in case.
+    QTest::newRow("1 / 12") << "1" << "12";
+    QTest::newRow("2 / 9") << "2" << "9";
+    QTest::newRow("3 / 11") << "3" << "11";
+    QTest::newRow("12 / 10Б") << "12" << "10Б";
+    QTest::newRow("1 / 9ж") << "1" << "9ж";
+}
+
+void RegistrationEntriesTest::typedEntriesStayAsTyped()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, klass);
+    Registration r(CsvResults);
+    QVERIFY(r.active);
+    r.typeInto(r.name(), QStringLiteral("Ана"));
+    r.typeInto(r.number(), number);
+    r.typeInto(r.klass(), klass);
+    QCOMPARE(r.view->klas(0)->currentText(), number);
+    QCOMPARE(r.view->klas(1)->currentText(), klass);
+    r.enter();
+    QCOMPARE(r.run.t.Position, int16_t(1));
+    r.leave();
+    const QStringList fields = r.firstQuestionFields(QStringLiteral(","));
+    QCOMPARE(fields.value(1), klass);
+    QCOMPARE(fields.value(2), number);
+    QCOMPARE(fields.value(3), QStringLiteral("Ана"));
+}
+
+void RegistrationEntriesTest::choosingFromTheListStillWorks()
+{
+    Registration r(CsvResults);
+    QVERIFY(r.active);
+    r.typeInto(r.name(), QStringLiteral("Ана"));
+    QTest::mouseClick(r.number(), Qt::LeftButton);
+    QTest::keyClick(r.view->klas(0), Qt::Key_Down); // first row
+    QTest::keyClick(r.view->klas(0), Qt::Key_Down); // second row
+    QCOMPARE(r.view->klas(0)->currentText(), QStringLiteral(" 2"));
+    QTest::mouseClick(r.klass(), Qt::LeftButton);
+    QTest::keyClick(r.view->klas(1), Qt::Key_Down);
+    QCOMPARE(r.view->klas(1)->currentText(), QStringLiteral(" 9а"));
+    r.enter();
+    r.leave();
+    const QStringList fields = r.firstQuestionFields(QStringLiteral(","));
+    QCOMPARE(fields.value(1), QStringLiteral(" 9а"));
+    QCOMPARE(fields.value(2), QStringLiteral(" 2"));
+}
+
+// "ë" and "Ω" have no code in code page 1251; "мега" has.
+void RegistrationEntriesTest::keysOutsideTheCodePageDoNothing()
+{
+    Registration r(TxtResultsWithJustification);
+    QVERIFY(r.active);
+    r.typeInto(r.name(), QStringLiteral("Zoë Ωмега"));
+    r.typeInto(r.number(), QStringLiteral("Ω7"));
+    r.typeInto(r.klass(), QStringLiteral("10ëб"));
+    QCOMPARE(r.name()->text(), QStringLiteral("Zo мега"));
+    QCOMPARE(r.number()->text(), QStringLiteral("7"));
+    QCOMPARE(r.klass()->text(), QStringLiteral("10б"));
+    r.enter();
+    QCOMPARE(r.run.t.Position, int16_t(1));
+
+    QPlainTextEdit *helpBox = r.view->textOtg(7);
+    QVERIFY(!helpBox->isReadOnly()); // the question asks for a justification
+    QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);
+    QTest::keyClick(helpBox, Qt::Key_End, Qt::ControlModifier);
+    typeKeys(helpBox, QStringLiteral("Zoë Ωмега"));
+    QVERIFY(helpBox->toPlainText().endsWith(QStringLiteral("Zo мега")));
+    r.leave();
+
+    const QByteArray bytes = r.run.resultsBytes();
+    QVERIFY(!bytes.contains('\x1a'));
+    const QStringList fields = r.firstQuestionFields(QStringLiteral("\t"));
+    QCOMPARE(fields.value(1), QStringLiteral("10б"));
+    QCOMPARE(fields.value(2), QStringLiteral("7"));
+    QCOMPARE(fields.value(3), QStringLiteral("Zo мега"));
+    QVERIFY(fromCp1251(bytes).contains(QStringLiteral("Zo мега\r\n")));
+}
+
+void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
+{
+    Registration r(TxtResultsWithJustification);
+    QVERIFY(r.active);
+    pasteInto(r.name(), QStringLiteral("Zoë\tΩмега,Иванова"));
+    pasteInto(r.number(), QStringLiteral("1\t2"));
+    pasteInto(r.klass(), QStringLiteral("Ω10\tб"));
+    QCOMPARE(r.name()->text(), QStringLiteral("Zo\tмега,Иванова"));
+    QCOMPARE(r.number()->text(), QStringLiteral("1\t2"));
+    QCOMPARE(r.klass()->text(), QStringLiteral("10\tб"));
+    r.enter();
+    QCOMPARE(r.run.t.Position, int16_t(1));
+
+    QPlainTextEdit *helpBox = r.view->textOtg(7);
+    QApplication::clipboard()->setText(QStringLiteral("Ωмега ë"));
+    QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);
+    QTest::keyClick(helpBox, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(helpBox, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(helpBox->toPlainText().endsWith(QStringLiteral("мега ")));
+    r.leave();
+
+    const QByteArray bytes = r.run.resultsBytes();
+    QVERIFY(!bytes.contains('\x1a'));
+    // The TABs pasted into the entries are blanks in the file: the columns stay in place.
+    const QStringList fields = r.firstQuestionFields(QStringLiteral("\t"));
+    QCOMPARE(fields.size(), 11);
+    QCOMPARE(fields.value(1), QStringLiteral("10 б"));
+    QCOMPARE(fields.value(2), QStringLiteral("1 2"));
+    QCOMPARE(fields.value(3), QStringLiteral("Zo мега Иванова"));
+}
+
+QTEST_MAIN(RegistrationEntriesTest)
+#include "gui_registration_entries.moc"

@@ -1,0 +1,29 @@
+#include "support/settings_writer.h"
+
+#include "content/settings_file.h"
+
+#include <QFile>
+
+namespace veriton::test {
+
+void writeSettingsFile(FakePlatform &platform, const QString &testName,
+                       const QMap<int, double> &values, const QMap<int, QString> &grades,
+                       int records)
+{
+    QFile file(platform.drive.testFile(testName.toUpper() + QStringLiteral(".CFG")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the settings file %s", qPrintable(file.fileName()));
+    file.write(buildSettingsFile(values, grades, records));
+}
+
+QMap<int, double> settingsFrom(const QString &text)
+{
+    QMap<int, double> values;
+    for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = pair.split(QLatin1Char('='));
+        values.insert(parts.value(0).toInt(), parts.value(1).toDouble());
+    }
+    return values;
+}
+
+} // namespace veriton::test

@@ -1,0 +1,20 @@
+#pragma once
+// The one writer of settings files for the tests.
+
+#include "support/fakes.h"
+
+#include <QMap>
+
+namespace veriton::test {
+
+// Writes TEST/<testName>.CFG on the fake drive: records 1..70 with the given values (0
+// elsewhere), the plain grade texts of records 71..83 (scrambled with the build's key) and
+// `records` records in all.
+void writeSettingsFile(FakePlatform &platform, const QString &testName,
+                       const QMap<int, double> &values, const QMap<int, QString> &grades = {},
+                       int records = 70);
+
+// Settings from a compact text "1=1 3=1 22=1": record=value pairs.
+QMap<int, double> settingsFrom(const QString &text);
+
+} // namespace veriton::test
