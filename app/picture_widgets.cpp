@@ -28,7 +28,7 @@ public:
     Surface(PictureStore &store, QWidget *parent) : QWidget(parent), store_(store)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setObjectName(QStringLiteral("surface"));
+        setObjectName(QStringLiteral("inner"));
     }
 
     void showModel(int backColor, const QString &picture, const std::vector<PictureCopy> *copies,

@@ -29,6 +29,12 @@ void TickTimer::sync()
     timer_.start(int(std::max<qint64>(0, due_ - clock_.elapsed())));
 }
 
+void TickTimer::stop()
+{
+    timer_.stop();
+    due_ = -1;
+}
+
 void TickTimer::fire()
 {
     lastDue_ = due_;

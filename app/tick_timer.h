@@ -21,6 +21,8 @@ public:
     // Follows the model: stops when it is switched off or its interval is 0, starts or
     // reschedules when it is switched on or its interval changed.
     void sync();
+    // Stops for good: the program has ended.
+    void stop();
     bool isActive() const { return timer_.isActive(); }
 
 private:

@@ -6,6 +6,4 @@ namespace veriton {
 
 void TestNach::Timer1_Timer() {}
 
-void TestNach::Timer2_Timer() {}
-
 } // namespace veriton

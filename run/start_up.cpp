@@ -71,8 +71,9 @@ void TestNach::Form_Load()
 
     form.keyPreview = true;
 
-    RevealOrderCount = uint8_t(std::clamp(roundHalfEven(content.number(RevealOrder(0), 0)), 0.0, 255.0));
+    reveal.readOrderCount();
     QuestionIndex = 0;
+    ShowQuestionPicture(); // the start picture
 }
 
 void TestNach::CheckInstallDrive()
