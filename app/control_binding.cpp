@@ -51,11 +51,13 @@ Qt::Alignment toAlignment(Align align)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void showPlace(QWidget *widget, const Control &control)
+// A combo box is as high as its font makes it; every other control takes the model's height.
+void showPlace(QWidget *widget, const TwipRect &r)
 {
-    const TwipRect &r = control.rect;
+    const int height = qobject_cast<QComboBox *>(widget) ? widget->sizeHint().height()
+                                                          : twipsToPixels(r.height, widget);
     const QRect geometry(twipsToPixels(r.left, widget), twipsToPixels(r.top, widget),
-                         twipsToPixels(r.width, widget), twipsToPixels(r.height, widget));
+                         twipsToPixels(r.width, widget), height);
     if (widget->geometry() != geometry)
         widget->setGeometry(geometry);
 }
@@ -78,7 +80,6 @@ void showPointer(QWidget *widget, const Control &control)
 
 void showCommon(QWidget *widget, const Control &control)
 {
-    showPlace(widget, control);
     if (widget->toolTip() != control.toolTip)
         widget->setToolTip(control.toolTip);
     if (widget->isEnabled() != control.enabled)
@@ -201,11 +202,24 @@ QColor toColor(int value)
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
 }
 
-int twipsToPixels(double twips, const QWidget *widget)
+namespace {
+
+double logicalDpi(const QWidget *widget)
 {
     const QScreen *screen = widget ? widget->screen() : nullptr;
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return int(std::lround(twips * dpi / 1440.0));
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+} // namespace
+
+int twipsToPixels(double twips, const QWidget *widget)
+{
+    return int(std::lround(twips * logicalDpi(widget) / 1440.0));
+}
+
+double pixelsToTwips(int pixels, const QWidget *widget)
+{
+    return pixels * 1440.0 / logicalDpi(widget);
 }
 
 QString objectNameOf(const Control &control)
@@ -338,8 +352,10 @@ void ControlBinding::showAll()
 void ControlBinding::show(const Control &control, QWidget *widget)
 {
     ++showing_;
-    showCommon(widget, control);
+    // The font first: a combo box's height follows from it.
     showFont(widget, control);
+    showPlace(widget, placement_ ? placement_(control) : control.rect);
+    showCommon(widget, control);
     if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
         showTextEdit(box, control);
     else if (auto *box = qobject_cast<QLineEdit *>(widget))

@@ -11,8 +11,9 @@
 // learner's edits back into the control: the text of text boxes and combo boxes, the chosen
 // list row, the position of scroll bars. Text entries take only characters of code page 1251.
 // showAll() shows every control on its widget: place (twips -> pixels at the screen's logical
-// DPI, relative to the widget's parent), tooltip, enabled, visible, text, list, checked state,
-// read-only, alignment, maximum length, pointer, colours, font, picture. Clicks and other
+// DPI, relative to the widget's parent; a combo box as high as its font makes it), tooltip,
+// enabled, visible, text, list, checked state, read-only, alignment, maximum length, pointer,
+// colours, font, picture. Clicks and other
 // events are not bound here: the window connects them to its handlers.
 // The controls must outlive the binding (they live in the window's model).
 
@@ -21,6 +22,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -32,6 +34,8 @@ QColor toColor(int value);
 
 // Pixels for a length in twips at the logical DPI of the widget's screen (1440 twips per inch).
 int twipsToPixels(double twips, const QWidget *widget);
+// Twips for a length in pixels, the other way round.
+double pixelsToTwips(int pixels, const QWidget *widget);
 
 // The object name of a control's widget: "Text_otg_7" for Text_otg(7), "Picture_T" for a
 // control that is not part of an array.
@@ -56,6 +60,10 @@ public:
     // Binds a widget made elsewhere.
     void bind(Control &control, QWidget *widget);
 
+    // Where a control is shown, in twips of its window (its own rectangle unless the window
+    // says otherwise; the main window shows its bar shapes at the window's scale).
+    void setPlacement(std::function<TwipRect(const Control &)> placement) { placement_ = std::move(placement); }
+
     // Shows every bound control on its widget. Changes made here do not flow back.
     void showAll();
     // Shows one bound control.
@@ -73,6 +81,7 @@ private:
     };
     void feedBack(Control &control, QWidget *widget);
     std::vector<Entry> entries_;
+    std::function<TwipRect(const Control &)> placement_;
     int showing_ = 0;
     QObject context_; // receiver of the widgets' signals; gone with the binding
 };

@@ -1,5 +1,7 @@
 #include "app/main_view.h"
 
+#include "app/surface_widget.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +26,8 @@ MainView::MainView(TestNach &logic, QWidget *parent)
     // The logic reaches the selection of the focused control through the widgets.
     selection_ = std::make_unique<WidgetSelection>(textOtg_);
     logic_.svc.selection = selection_.get();
+    // The logic draws on the window's surface and shows the window in the middle of a handler.
+    logic_.svc.surface = surface_;
     // One filter for the whole program: it sees every key before the focused control (key
     // preview) and the mouse presses on the window and on its text boxes.
     qApp->installEventFilter(this);
@@ -36,14 +40,16 @@ MainView::~MainView()
     qApp->removeEventFilter(this);
     if (logic_.svc.selection == selection_.get())
         logic_.svc.selection = nullptr;
+    if (logic_.svc.surface == surface_)
+        logic_.svc.surface = nullptr;
 }
 
 void MainView::buildWidgets()
 {
-    surface_ = new QWidget(this);
-    surface_->setObjectName(QStringLiteral("surface"));
-    surface_->setAutoFillBackground(true);
+    surface_ = new SurfaceWidget(this, [this] { refresh(); });
     setCentralWidget(surface_);
+    // The bar shapes are shown at the window's scale.
+    binding_.setPlacement([this](const Control &control) { return model_.shownRect(control); });
 
     // Made in this order, so that later controls lie over earlier ones.
     QWidget *frames[3] = {nullptr, binding_.create(model_.Frame[1], surface_),

@@ -29,6 +29,7 @@ class QScrollBar;
 namespace veriton {
 
 class QtDialogs;
+class SurfaceWidget;
 
 class MainView : public QMainWindow {
     Q_OBJECT
@@ -71,6 +72,7 @@ public:
     QScrollBar *vScroll() const { return vScroll_; }
     EnlargedViewWindow *enlargedView() const { return enlarged_.get(); }
     PictureStore &pictureStore() { return pictureStore_; }
+    SurfaceWidget *surface() const { return surface_; }
 
     // Exit status once the program has ended, -1 while it runs.
     int endStatus() const { return endStatus_; }
@@ -91,6 +93,8 @@ private:
     void buildPictures();
     void showPictures();
     void endProgram(int status);
+    // The window's inner area has a new size: the logic places the controls anew.
+    void innerSizeChanged();
 
     TestNach &logic_;
     FormModel &model_;
@@ -98,7 +102,7 @@ private:
     int depth_ = 0;
     int endStatus_ = -1;
 
-    QWidget *surface_ = nullptr;
+    SurfaceWidget *surface_ = nullptr;
     std::array<QPlainTextEdit *, 8> textOtg_{};
     std::array<QPushButton *, 6> cmdTest_{};
     std::array<QRadioButton *, 7> option_{};

@@ -3,6 +3,7 @@
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
+#include "app/surface_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ void MainView::dispatch(const std::function<void()> &handler)
         return;
     ++depth_;
     try {
-        handler();
+        logic_.handleEvent(handler);
     } catch (const ProgramEnd &end) {
         --depth_;
         endProgram(end.status);
@@ -63,6 +64,8 @@ void MainView::connectTimers()
 {
     // A tick runs its handler at once, also while a handler's modal box is open; the logic
     // decides what a tick does then.
+    // The test clock counts ticks: a precise timer keeps them to the second of wall time.
+    timer1_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, [this] {
         if (model_.Timer1.enabled)
             dispatch([this] { logic_.Timer1_Timer(); });
@@ -101,8 +104,19 @@ void MainView::closeEvent(QCloseEvent *event)
     dispatch([this] { logic_.Form_QueryUnload(); });
 }
 
+void MainView::innerSizeChanged()
+{
+    model_.innerWidth = pixelsToTwips(surface_->width(), surface_);
+    model_.innerHeight = pixelsToTwips(surface_->height(), surface_);
+    dispatch([this] { logic_.Form_Resize(); });
+}
+
 bool MainView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == surface_ && event->type() == QEvent::Resize) {
+        innerSizeChanged();
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         const int button = mouse->button() == Qt::LeftButton ? 1

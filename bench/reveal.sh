@@ -6,4 +6,4 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 rounds="${1:-5}"
 "$here/scripts/build.sh" >/dev/null
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$here/build/bench/reveal_bench" "$rounds"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$here/build/bench/reveal/reveal_bench" "$rounds"

@@ -10,6 +10,8 @@
 
 namespace veriton {
 
+class WindowSurface;
+
 // Drive-type codes of the drive that holds the current folder.
 enum DriveTypeCode : int {
     DriveUnknown = 0,
@@ -147,6 +149,7 @@ struct Services {
     Random *random = nullptr;
     Clipboard *clipboard = nullptr;
     Selection *selection = nullptr; // set by the view once its widgets exist
+    WindowSurface *surface = nullptr; // the window's drawing surface, set by the view
 };
 
 // Thrown by the routines that end the program; caught where the view dispatches events and in

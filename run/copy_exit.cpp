@@ -29,7 +29,7 @@ void TestNach::Form_MouseDown(int button)
 {
     if (button != ButtonRight)
         return;
-    svc.dialogs->popupHelpMenu();
+    popUpHelpMenu();
     svc.clipboard->clear();
 }
 

@@ -232,6 +232,14 @@ std::array<MenuItem *, 8> FormModel::helpItems()
             &mnu_Test_Dis_OtgoworiN, &mnu_help_dopuln_pomoshN};
 }
 
+TwipRect FormModel::shownRect(const Control &control) const
+{
+    if (control.kind != ControlKind::Shape)
+        return control.rect;
+    const TwipRect &r = control.rect;
+    return {r.left * shapeScaleX, r.top * shapeScaleY, r.width * shapeScaleX, r.height * shapeScaleY};
+}
+
 std::vector<Control *> FormModel::controlsInOrder()
 {
     std::vector<Control *> all;

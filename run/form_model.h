@@ -119,6 +119,11 @@ public:
     double innerHeight = 8310;
     bool maximized = true;
     bool keyPreview = false;
+    // The bar shapes Shape_Lenta(0..6) are kept in twips of the layout's capture size, where
+    // their steps are counted; they are shown that much larger (the current inner size over
+    // the capture size, across and down), as the layout stretches every other control.
+    double shapeScaleX = 1;
+    double shapeScaleY = 1;
 
     std::array<Control, 8> Text_otg;
     std::array<Control, 6> cmdTest;
@@ -168,6 +173,9 @@ public:
 
     // The eight items of the Help menu, in menu order.
     std::array<MenuItem *, 8> helpItems();
+
+    // A control's rectangle as the window shows it, in twips of the current inner size.
+    TwipRect shownRect(const Control &control) const;
 
     // All controls in the window's order of controls (the order FindEmptyField walks).
     std::vector<Control *> controlsInOrder();

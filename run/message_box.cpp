@@ -12,8 +12,36 @@ QString TestNach::Greska_Otgowor1(int code)
     // answers are locked.
     if (code == 27)
         form.mnu_help.enabled = false;
-    const int answer = svc.dialogs->messageBox(request);
+    const int answer = showMessageBox(request);
     return answer == AnswerYes ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+namespace {
+
+// Counts a modal window as open for as long as it stands, however it is left.
+class OpenWindow {
+public:
+    explicit OpenWindow(int &count) : count_(count) { ++count_; }
+    ~OpenWindow() { --count_; }
+    OpenWindow(const OpenWindow &) = delete;
+    OpenWindow &operator=(const OpenWindow &) = delete;
+
+private:
+    int &count_;
+};
+
+} // namespace
+
+int TestNach::showMessageBox(const MessageRequest &request)
+{
+    const OpenWindow open(openModalWindows_);
+    return svc.dialogs->messageBox(request);
+}
+
+void TestNach::popUpHelpMenu()
+{
+    const OpenWindow open(openModalWindows_);
+    svc.dialogs->popupHelpMenu();
 }
 
 void TestNach::ShowFatalMessage(int code)

@@ -103,10 +103,12 @@ void TestNach::NextQuestion()
         LimitSeconds = 0;
 
     // Answers bar: a step is due unless the evaluation has drawn it already.
-    const bool barStepDue =
-        ScoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1;
-    if (!barStepDue)
+    if (ScoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1)
+        UpdateAnswerBars();
+    else
         ScoreStepDrawn = 0;
+    if (MaxPosition > 1)
+        ResetTimeBar();
 
     form.cmdTest[HintButton].enabled = true;
 }

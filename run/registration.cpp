@@ -11,7 +11,7 @@ void TestNach::cmdTest_Click(int index)
         if (QuestionIndex == 0)
             StartTest();
         else
-            svc.dialogs->popupHelpMenu();
+            popUpHelpMenu();
         break;
     case 1:
         if (!isAnswered(QuestionIndex))

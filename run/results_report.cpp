@@ -131,7 +131,7 @@ bool TestNach::WriteResultsHeader()
                          "Моля, обърнете се към учителя и след това натиснете отново \"Въведи\".");
     box.flags = MbIconStop;
     box.title = MessageTitle;
-    svc.dialogs->messageBox(box);
+    showMessageBox(box);
     return false;
 }
 
@@ -150,7 +150,7 @@ bool TestNach::WriteResultsReport()
     QString text = summaryLine(*this, sep) + LineEnd;
     for (QuestionIndex = 1; QuestionIndex <= QuestionCount; ++QuestionIndex) {
         const int w = QuestionIndex;
-        // The save bar steps here, once per question line, when the bars exist.
+        StepSaveBar();
         text += questionLine(*this, w, sep) + LineEnd;
         SetArgumentMode(w);
         if (ArgumentMode != 0)
@@ -172,7 +172,7 @@ bool TestNach::WriteResultsReport()
                              "Да опитам ли отново?");
         box.flags = MbYesNo | MbIconStop;
         box.title = MessageTitle;
-        if (svc.dialogs->messageBox(box) == AnswerYes)
+        if (showMessageBox(box) == AnswerYes)
             continue;
         // The learner gives up: say plainly that nothing was kept, so the teacher hears of it.
         MessageRequest lost;
@@ -180,7 +180,7 @@ bool TestNach::WriteResultsReport()
             + QStringLiteral(".\r\nТестът приключва. Съобщете на учителя.");
         lost.flags = MbOk | MbIconStop;
         lost.title = MessageTitle;
-        svc.dialogs->messageBox(lost);
+        showMessageBox(lost);
         return false;
     }
 }

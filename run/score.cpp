@@ -47,7 +47,7 @@ void TestNach::ComputeScore(int quiet)
 
     if (ScoreStepDrawn < 1 && setting(AnswersBar) > 0) {
         ScoreStepDrawn = 1;
-        // The answers bar draws the step of this position here once the bars exist.
+        UpdateAnswerBars();
     } else {
         ScoreStepDrawn = 0;
     }

@@ -69,6 +69,7 @@ void TestNach::Form_Load()
     form.mnu_Test_Dis_OtgoworiN.enabled = true;
     form.mnu_help_dopuln_pomoshN.enabled = true;
 
+    CaptureLayoutRatios();
     form.keyPreview = true;
 
     reveal.readOrderCount();
@@ -84,7 +85,7 @@ void TestNach::CheckInstallDrive()
         warning.text = QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!");
         warning.flags = MbOk;
         warning.title = QStringLiteral("ZEP");
-        svc.dialogs->messageBox(warning);
+        showMessageBox(warning);
     }
 }
 
@@ -144,7 +145,7 @@ void TestNach::endForUnprotectedRun(const QString &reason)
                          "Моля, обърнете се към учителя.");
     box.flags = MbIconStop;
     box.title = QStringLiteral("Веритон");
-    svc.dialogs->messageBox(box);
+    showMessageBox(box);
     throw ProgramEnd{1};
 }
 

@@ -1,9 +1,11 @@
 #include "run/test_nach.h"
 
+#include "run/clock_link.h"
+
 namespace veriton {
 
 TestNach::TestNach(Services services, TestContent testContent)
-    : svc(services), content(std::move(testContent))
+    : svc(services), content(std::move(testContent)), clockLink_(std::make_unique<ClockLink>(*this))
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };
     form.onOptionClick = [this](int i) { Otgowor_E_Click(i); };

@@ -6,15 +6,19 @@
 #include "content/grade_scale.h"
 #include "content/setting_names.h"
 #include "content/test_content.h"
+#include "display/layout.h"
 #include "display/picture_panel.h"
 #include "display/picture_reveal.h"
 #include "platform/services.h"
 #include "run/form_model.h"
+#include "run/progress_bars.h"
+#include "run/test_clock.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace veriton {
@@ -60,6 +64,15 @@ public:
     void Text_otg_MouseDown(int index, int button);
     // A request of the desktop to close the window: it goes through the confirmed exit.
     void Form_QueryUnload();
+    // The window's inner size (form.innerWidth x innerHeight) has changed.
+    void Form_Resize();
+
+    // Runs one event of the window; the view passes every event through here. An event may
+    // come while another waits in one of the program's modal windows (a clock tick under a
+    // message box): it runs inside it, and the logic decides what it does there. Once the
+    // outermost event has finished, a time-up prompt or a timed end that fell due under a
+    // modal window runs.
+    void handleEvent(const std::function<void()> &handler);
 
     // Learner clicks on the answer boxes, as the view reports them. A click on an enabled
     // check box toggles it; a click on an option button that is off turns it on. Both run the
@@ -112,13 +125,18 @@ public:
     uint8_t OrderStep = 1;
     uint8_t OrderOffset = 0;
 
+    // The window's layout, its bars and the test clock, each with its state.
+    ProportionalLayout layout;
+    ProgressBars bars;
+    TestClock clock;
+
     // Navigation state.
     int16_t Position = 0;
     int16_t MaxPosition = 0;
     int16_t QuestionIndex = 0;
     int16_t Percent = 0;
-    int16_t PenaltyStart = 0;
-    int16_t BarUpdates = 0;
+    int16_t &PenaltyStart = clock.PenaltyStart;
+    int16_t &BarUpdates = bars.BarUpdates;
 
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;
@@ -135,13 +153,13 @@ public:
     std::array<QString, 71> HelpUsage;
     std::array<uint8_t, 71> HintUsed{};
     std::array<uint8_t, 71> AttemptCounts{};
-    std::array<int16_t, 71> QuestionSeconds{};
+    std::array<int16_t, 71> &QuestionSeconds = clock.QuestionSeconds;
     // A question is answered when its marks differ from "000000".
     bool isAnswered(int q) const { return UserMarks[q] != QLatin1String("000000"); }
 
     // Test clock.
-    int32_t LimitSeconds = 0;
-    int32_t TestSeconds = 0;
+    int32_t &LimitSeconds = clock.LimitSeconds;
+    int32_t &TestSeconds = clock.TestSeconds;
 
     QString ResultsFilePath;
 
@@ -150,19 +168,28 @@ public:
     PicturePanel pictures{form, content, QuestionIndex};
     PictureReveal reveal{form, content, pictures, QuestionIndex};
 
-    // Progress bars (filled by the layout capture once it exists).
-    std::array<float, 31> BarGeometry{};
-    float &ScoreStepDrawn = BarGeometry[9]; // an evaluation has drawn the current answers-bar step
+    // Progress bars, seeded by the layout capture.
+    std::array<float, 31> &BarGeometry = bars.BarGeometry;
+    float &ScoreStepDrawn = bars[ProgressBars::ScoreStepDrawn]; // an evaluation has drawn the current answers-bar step
 
     // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;
 
 private:
+    class ClockLink;
+
     // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
     // question without a test clock) places the run at a question the way navigation does.
     friend class test::QuizRun;
 
     // The routines of the run, called by the handlers above.
+    // The program's modal windows: every message box and the pop-up menu open through these,
+    // so that the logic knows while one is open (message_box.cpp).
+    int showMessageBox(const MessageRequest &request);
+    void popUpHelpMenu();
+    int openModalWindows_ = 0;
+    int runningEvents_ = 0;
+
     // ---- Start-up (start_up.cpp) ----------------------------------------------------------
     void CheckInstallDrive();
     void CheckSettingsFile(const QString &path);
@@ -210,6 +237,17 @@ private:
     void ComputeScore(int quiet);
     void ShowMark();
     void SetDefaultGrade();
+
+    // ---- Layout, clock and bars (layout_and_bars.cpp, clock_link.cpp) --------------------
+    void CaptureLayoutRatios();
+    void UpdateAnswerBars();
+    void ResetTimeBar();
+    void StepTimeBar();
+    void StepSaveBar();
+    // The timed end: the justification the help box holds is stored first, as the other ends
+    // of the run do.
+    [[noreturn]] void endTestByTime();
+    std::unique_ptr<ClockLink> clockLink_;
 
     // ---- Help menu (help_menu.cpp) --------------------------------------------------------
     void showHelpPage(const QString &text);

@@ -35,6 +35,7 @@ struct Window {
         logic->svc.dialogs = &dialogs; // real message boxes from here on
         view = std::make_unique<MainView>(*logic);
         view->attachDialogs(dialogs);
+        view->resize(1000, 720); // the panel and its bars grow with the window
         view->show();
         view->activateWindow();
     }
@@ -73,13 +74,14 @@ struct Window {
 };
 
 // At one pixel a picture pixel, the panel shows pixel (x, y) of the picture at (x, y) beyond
-// the two scroll bars when both stand at 0.
+// the two scroll bars' design thickness when both stand at 0 (the view painted at start-up
+// stays where it was painted when the window grows; the grown bars cover its edges).
 bool showsPictureFromTopLeft(const Window &w, const QString &file)
 {
     const QImage shown = w.panelImage();
     const QImage picture = w.view->pictureStore().image(file);
     const int bar = w.view->pixels(150);
-    for (const QPoint p : {QPoint(5, 5), QPoint(60, 40), QPoint(150, 100)}) {
+    for (const QPoint p : {QPoint(40, 40), QPoint(60, 50), QPoint(150, 100)}) {
         if (shown.pixel(bar + p.x(), bar + p.y()) != picture.pixel(p))
             return false;
     }
@@ -176,6 +178,8 @@ private slots:
         QVERIFY(w.view->picturePanel()->isEnabled());
         QVERIFY(w.view->hScroll()->isEnabled());
         QVERIFY(w.logic->form.Timer1.enabled);
+        // The test clock's next tick gives the next button back.
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->button(NextButton)->isEnabled(), 3000);
     }
 };
 

@@ -121,6 +121,9 @@ private slots:
         QVERIFY(r.t->form.Timer1.enabled);
         QVERIFY(r.t->form.Picture_T.enabled);
         QCOMPARE(r.t->form.Picture_T.picture, r.explanationPicture(3));
+        QVERIFY(!r.t->form.cmdTest[NextButton].enabled);
+        r.t->Timer1_Timer(); // the clock's next tick gives the next button back
+        QVERIFY(r.t->form.cmdTest[NextButton].enabled);
     }
 
     // A move back during a reveal ends it: the previous question's picture is shown and no

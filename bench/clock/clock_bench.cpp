@@ -1,0 +1,176 @@
+// Clock benchmark with the real window and logic of the program:
+// - drift: the wall time at which the test clock's n-th tick arrives, against n seconds, beside
+//   a bare Qt timer of 1000 ms in the same event loop as the baseline;
+// - burst: how long the tick that starts a penalty hold (30000 points drawn and cleared) takes,
+//   against the next tick of the same hold, which draws nothing.
+//   clock_bench [DRIFT_SECONDS] [BURST_RUNS]
+
+#include "app/main_view.h"
+#include "app/qt_services.h"
+#include "content/settings_file.h"
+#include "platform/local_files.h"
+#include "platform/system_services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace veriton;
+
+namespace {
+
+// A fixed disk in a temporary folder, with the TEST folder and a settings file.
+class BenchDrive : public Drive {
+public:
+    explicit BenchDrive(const QMap<int, double> &settings)
+    {
+        QDir(dir_.path()).mkpath(QStringLiteral("TEST"));
+        QFile file(dir_.path() + QStringLiteral("/TEST/MERIDAX.CFG"));
+        file.open(QIODevice::WriteOnly);
+        file.write(buildSettingsFile(settings, {}, 70));
+    }
+    QString rootPath() const override { return dir_.path(); }
+    int driveType() const override { return DriveFixed; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The program's window over the built-in test, shown maximised; message boxes are answered
+// with their default button as soon as they open.
+struct Program {
+    explicit Program(const QMap<int, double> &settings)
+        : drive(settings),
+          logic({&drive, &files, &dialogs, &clock, &random, &clipboard}, TestContent::builtIn())
+    {
+        logic.Form_Load();
+        view = std::make_unique<MainView>(logic);
+        view->attachDialogs(dialogs);
+        if (QScreen *screen = QApplication::primaryScreen())
+            view->setGeometry(screen->availableGeometry());
+        view->showMaximized();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QApplication::processEvents();
+    }
+    ~Program() { logic.closeOpenFiles(); }
+
+    void event(const std::function<void()> &handler) { view->dispatch(handler); }
+
+    BenchDrive drive;
+    LocalFiles files;
+    QtDialogs dialogs;
+    SystemClock clock;
+    SystemRandom random;
+    QtClipboard clipboard;
+    TestNach logic;
+    std::unique_ptr<MainView> view;
+};
+
+void answerBoxesAsTheyOpen()
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->defaultButton() ? box->defaultButton()->click() : box->reject();
+    });
+    timer->start(50);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void drift(int seconds)
+{
+    Program program({{10, 1}, {14, 1}, {19, 0}, {37, 0}});
+    program.event([&] { program.logic.cmdTest_Click(EnterButton); });
+    QElapsedTimer wall;
+    wall.start();
+
+    // The baseline: a bare timer of 1000 ms in the same event loop.
+    std::vector<qint64> bareTicks;
+    QTimer bare;
+    bare.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&bare, &QTimer::timeout, [&] { bareTicks.push_back(wall.elapsed()); });
+    bare.start(1000);
+
+    // The clock's ticks, as they arrive in the program's logic.
+    std::vector<qint64> clockTicks;
+    QTimer watch;
+    watch.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        while (int(clockTicks.size()) < program.logic.TestSeconds)
+            clockTicks.push_back(wall.elapsed());
+    });
+    watch.start(1);
+
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000 + 500, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    const int n = std::min<int>(int(clockTicks.size()), int(bareTicks.size()));
+    if (n < 1) {
+        std::printf("no ticks\n");
+        return;
+    }
+    const double clockDrift = clockTicks[size_t(n - 1)] - n * 1000.0;
+    const double bareDrift = bareTicks[size_t(n - 1)] - n * 1000.0;
+    std::printf("clock drift after %d ticks:   %+8.1f ms (%+.4f %%), TestSeconds %d\n", n, clockDrift,
+                clockDrift / (n * 10.0), program.logic.TestSeconds);
+    std::printf("bare timer drift after %d ticks: %+8.1f ms (%+.4f %%)\n", n, bareDrift, bareDrift / (n * 10.0));
+    std::printf("mean tick interval, clock / bare timer: %.5f\n",
+                double(clockTicks[size_t(n - 1)] - clockTicks[0]) / double(bareTicks[size_t(n - 1)] - bareTicks[0]));
+}
+
+void burst(int runs)
+{
+    std::vector<double> withBurst, without;
+    for (int run = 0; run < runs; ++run) {
+        // Penalty holds with 1000 s a question, moving on without answering.
+        Program program({{8, 1}, {36, 1000}, {7, 1}, {3, 1}, {19, 0}, {37, 0}, {10, 1}});
+        program.event([&] { program.logic.cmdTest_Click(EnterButton); });
+        for (int move = 0; move < 4; ++move)
+            program.event([&] { program.logic.cmdTest_Click(NextButton); });
+        QElapsedTimer timer;
+        timer.start();
+        program.event([&] { program.logic.Timer1_Timer(); }); // the hold starts: the burst
+        withBurst.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        program.event([&] { program.logic.Timer1_Timer(); }); // the hold goes on
+        without.push_back(timer.nsecsElapsed() / 1e6);
+        if (program.logic.PenaltyStart == 0)
+            std::printf("no penalty hold started\n");
+    }
+    const double b = median(withBurst), p = median(without);
+    std::printf("tick with the burst:    %7.2f ms (median of %d)\n", b, runs);
+    std::printf("tick of the same hold:  %7.2f ms\n", p);
+    std::printf("delay of the burst:     %7.2f ms (goal: at most 50 ms); ratio %.1f\n", b - p, b / p);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 10;
+    answerBoxesAsTheyOpen();
+    burst(std::max(1, runs));
+    if (seconds > 0)
+        drift(seconds);
+    return 0;
+}

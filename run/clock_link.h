@@ -1,0 +1,33 @@
+#pragma once
+// What the test clock sees of the main window's run: its settings, counts and position, the
+// form, the bars, and the routines a tick may run.
+
+#include "run/test_clock.h"
+#include "run/test_nach.h"
+
+namespace veriton {
+
+class TestNach::ClockLink : public ClockHost {
+public:
+    explicit ClockLink(TestNach &run) : run_(run) {}
+
+    int setting(SettingRecord record) const override { return run_.setting(record); }
+    int questionCount() const override { return run_.QuestionCount; }
+    int timeLimit() const override { return run_.TimeLimit; }
+    int maxPosition() const override { return run_.MaxPosition; }
+    int questionIndex() const override { return run_.QuestionIndex; }
+    FormModel &form() override { return run_.form; }
+    bool modalWindowOpen() const override { return run_.openModalWindows_ > 0; }
+    void stepTimeBar() override { run_.StepTimeBar(); }
+    void resetTimeBar() override { run_.ResetTimeBar(); }
+    Random &random() override { return *run_.svc.random; }
+    WindowSurface *surface() override { return run_.svc.surface; }
+    bool askToMoveOn() override { return run_.Greska_Otgowor1(8) == QLatin1String("Yes"); }
+    void moveOn() override { run_.NextQuestion(); }
+    void endTest() override { run_.endTestByTime(); }
+
+private:
+    TestNach &run_;
+};
+
+} // namespace veriton

@@ -1,0 +1,43 @@
+// The main window's proportional layout and its three bars, as the handlers and routines of
+// the run use them: the capture at start-up, the Resize event, and the bar steps.
+
+#include "run/test_nach.h"
+
+namespace veriton {
+
+void TestNach::CaptureLayoutRatios()
+{
+    layout.capture(form, AnswerCount, setting(SingleAnswerButtons));
+    bars.seed(layout, QuestionCount, TimeLimit);
+}
+
+void TestNach::Form_Resize()
+{
+    layout.resize(form);
+}
+
+void TestNach::UpdateAnswerBars()
+{
+    bars.updateAnswerBars(form, Position, ObligatoryCount,
+                          ProgressBars::correctAnswers(UserMarks, DisplayKeys, QuestionCount));
+}
+
+void TestNach::ResetTimeBar()
+{
+    bars.resetTimeBar(layout, setting(TimeForTestMinutes), TimeLimit);
+}
+
+void TestNach::StepTimeBar()
+{
+    bars.stepTimeBar(form, setting(TimeBar), TimeLimit);
+}
+
+void TestNach::StepSaveBar()
+{
+    bars.stepSaveBar(form);
+    // The learner sees the bar fill while the report is written.
+    if (svc.surface)
+        svc.surface->showNow();
+}
+
+} // namespace veriton

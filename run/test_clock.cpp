@@ -1,0 +1,172 @@
+#include "run/test_clock.h"
+
+#include "content/test_content.h"
+#include "platform/services.h"
+#include "run/saturated.h"
+
+namespace veriton {
+
+namespace {
+
+const QString HoldPrefix = QStringLiteral("Наказателно задържане от: ");
+
+} // namespace
+
+void TestClock::tick(ClockHost &host)
+{
+    // A prompt or an end still waiting from a modal window runs before anything else, should
+    // the host not have run it when the window's handler finished.
+    if (hasDeferred() && !host.modalWindowOpen())
+        runDeferred(host);
+
+    ++LimitSeconds;
+    ++TestSeconds;
+    showTimeCounter(host);
+    if (host.setting(TimeBar) > 0)
+        host.stepTimeBar();
+    penaltyHold(host);
+
+    if (host.modalWindowOpen()) {
+        // Nothing opens a box or ends the run inside another modal window: it waits.
+        if (promptDue(host) && !promptWaiting_) {
+            promptWaiting_ = true;
+            promptDueAt_ = LimitSeconds;
+        }
+        if (timedEndDue(host))
+            endWaiting_ = true;
+        return;
+    }
+    if (promptDue(host))
+        timeUpPrompt(host);
+    if (timedEndDue(host))
+        host.endTest();
+}
+
+void TestClock::runDeferred(ClockHost &host)
+{
+    if (host.modalWindowOpen())
+        return;
+    if (promptWaiting_) {
+        promptWaiting_ = false;
+        // A move or a hold since it fell due has started the visit's time again: the
+        // question it was about is no longer the one on screen, or its time is not up.
+        const bool stillDue = LimitSeconds >= promptDueAt_ && host.setting(TimePerQuestionMinutes) > 0
+            && host.setting(NextLeavesUnanswered) > 0 && host.maxPosition() < host.questionCount();
+        if (stillDue)
+            timeUpPrompt(host);
+    }
+    if (endWaiting_) {
+        endWaiting_ = false;
+        host.endTest();
+    }
+}
+
+bool TestClock::promptDue(ClockHost &host) const
+{
+    const int limit = host.timeLimit();
+    return LimitSeconds > 0 && limit > 0 && LimitSeconds % limit == 0
+        && host.setting(TimePerQuestionMinutes) > 0 && host.setting(NextLeavesUnanswered) > 0
+        && host.maxPosition() < host.questionCount();
+}
+
+bool TestClock::timedEndDue(ClockHost &host) const
+{
+    return LimitSeconds > host.timeLimit() && host.setting(TimeForTestMinutes) > 0;
+}
+
+void TestClock::timeUpPrompt(ClockHost &host)
+{
+    if (!host.askToMoveOn())
+        return; // asked again at the next whole multiple of the limit
+    LimitSeconds = 0;
+    host.moveOn();
+}
+
+void TestClock::showTimeCounter(ClockHost &host)
+{
+    int16_t &seconds = QuestionSeconds[size_t(host.questionIndex())];
+    seconds = saturated16(seconds + 1LL);
+
+    if (host.setting(TimeCounter) == 0)
+        return;
+    const int perQuestion = host.setting(TimePerQuestionMinutes);
+    int elapsed = LimitSeconds;
+    int limit = saturated16(host.setting(TimeForTestMinutes) * 60LL);
+    if (perQuestion > 0) {
+        elapsed = seconds;
+        limit = saturated16(perQuestion * 60LL);
+    }
+    Control &counter = host.form().Label1[0];
+    const bool countDown = host.setting(CountDown) != 0;
+    counter.border = countDown;
+    if (countDown)
+        counter.autoSize = true;
+    counter.text = counterCaption(countDown, elapsed, limit, LimitSeconds);
+}
+
+QString TestClock::counterCaption(bool countDown, int elapsed, int limit, int limitSeconds)
+{
+    if (countDown)
+        return QStringLiteral(" T: %1 s ").arg(qint64(limit) - limitSeconds);
+    return QStringLiteral(" t: %1/%2 s ").arg(elapsed).arg(limit);
+}
+
+void TestClock::penaltyHold(ClockHost &host)
+{
+    const int maxPosition = host.maxPosition();
+    // The hold lasts until the learner has spent, on average, the minimum seconds per
+    // question reached.
+    const int16_t bound = saturated16(qint64(host.setting(MinimumSecondsPerQuestion)) * maxPosition);
+    const bool holding = maxPosition % 5 == 0 && host.setting(PenaltyHolds) > 0 && TestSeconds < bound;
+    FormModel &form = host.form();
+    if (!holding) {
+        form.Text_Dru[4].visible = false;
+        form.cmdTest[NextButton].enabled = true;
+        PenaltyStart = 0;
+        return;
+    }
+    if (PenaltyStart == 0)
+        PenaltyStart = saturated16(TestSeconds);
+    showPenaltyHold(host, bound);
+}
+
+void TestClock::showPenaltyHold(ClockHost &host, int bound)
+{
+    FormModel &form = host.form();
+    if (PenaltyStart == TestSeconds) {
+        const auto points = burstPoints(host.random(), form.innerWidth, form.innerHeight);
+        if (WindowSurface *surface = host.surface()) {
+            surface->drawPoints(BurstPenWidth, points);
+            surface->clear();
+        }
+    }
+    Control &holdBox = form.Text_Dru[4];
+    holdBox.visible = true;
+    form.cmdTest[NextButton].enabled = false;
+    holdBox.text = holdText(host.setting(CountDown) != 0, TestSeconds, PenaltyStart, bound);
+
+    LimitSeconds = 0;
+    QuestionSeconds[size_t(host.questionIndex())] = 0;
+    host.resetTimeBar();
+}
+
+QString TestClock::holdText(bool countDown, int testSeconds, int penaltyStart, int bound)
+{
+    if (countDown)
+        return HoldPrefix + QString::number(bound - testSeconds) + QStringLiteral(" [s]");
+    return HoldPrefix + QString::number(testSeconds - penaltyStart) + QStringLiteral("/")
+        + QString::number(saturated16(qint64(bound) - penaltyStart)) + QStringLiteral(" [s]");
+}
+
+std::vector<SurfacePoint> TestClock::burstPoints(Random &random, double innerWidth, double innerHeight)
+{
+    std::vector<SurfacePoint> points(BurstPoints);
+    for (SurfacePoint &point : points) {
+        point.x = random.next() * float(innerWidth);
+        point.y = random.next() * float(innerHeight);
+        point.colour = int(roundHalfEven(double(random.next() * float(BurstPenWidth))));
+    }
+    return points;
+}
+
+} // namespace veriton

@@ -1,0 +1,88 @@
+#pragma once
+// The test clock Timer1: one tick a second from registration to the end of the program. Each
+// tick counts a second against the time limit, for the test and for the question on screen,
+// writes the time counter, steps the time bar, runs the penalty hold that stops a learner who
+// moves through the questions too fast, offers to move on when the time for a question is up,
+// and ends the test when the time for the whole test is up. It counts ticks, not wall time.
+//
+// Ticks go on while one of the program's modal windows is open (a message box, a menu): the
+// counters, the counter, the time bar and the penalty hold go on as usual, but the time-up
+// prompt and the timed end, which open a box or end the run, wait until that window has closed
+// and the handler that opened it has finished (runDeferred), and then run once.
+
+#include "content/setting_names.h"
+#include "platform/window_surface.h"
+#include "run/form_model.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace veriton {
+
+class Random;
+
+// What the clock needs of the run around it; the main window's logic provides it.
+class ClockHost {
+public:
+    virtual ~ClockHost() = default;
+    virtual int setting(SettingRecord record) const = 0;
+    virtual int questionCount() const = 0;
+    virtual int timeLimit() const = 0;      // seconds, at least 1
+    virtual int maxPosition() const = 0;
+    virtual int questionIndex() const = 0;  // the question on screen, 0 before the first
+    virtual FormModel &form() = 0;
+    // True while one of the program's modal windows is open: the handler that opened it has
+    // not finished its steps.
+    virtual bool modalWindowOpen() const = 0;
+    virtual void stepTimeBar() = 0;
+    virtual void resetTimeBar() = 0;
+    virtual Random &random() = 0;
+    virtual WindowSurface *surface() = 0;   // none while no window shows the run
+    // Message 8, "go on to the next question?": true for "Yes".
+    virtual bool askToMoveOn() = 0;
+    virtual void moveOn() = 0;              // the next button's move
+    virtual void endTest() = 0;             // the timed end; ends the program
+};
+
+class TestClock {
+public:
+    static constexpr int BurstPoints = 30000;
+    static constexpr int BurstPenWidth = 15;
+
+    // The Timer event of Timer1.
+    void tick(ClockHost &host);
+    // Runs a time-up prompt or a timed end that fell due while a modal window was open; the
+    // host calls it once the handler that opened the window has finished.
+    void runDeferred(ClockHost &host);
+    // A prompt or an end waits for runDeferred.
+    bool hasDeferred() const { return promptWaiting_ || endWaiting_; }
+
+    // The hold text: "Наказателно задържане от: 3/40 [s]" (counting up) or "... 37 [s]".
+    static QString holdText(bool countDown, int testSeconds, int penaltyStart, int bound);
+    // The counter caption: " t: 37/120 s " or, counting down, " T: 83 s ".
+    static QString counterCaption(bool countDown, int elapsed, int limit, int limitSeconds);
+    // The burst: for each point an x, a y and a colour drawn in that order from `random`.
+    static std::vector<SurfacePoint> burstPoints(Random &random, double innerWidth, double innerHeight);
+
+    int32_t LimitSeconds = 0;  // seconds counted against TimeLimit
+    int32_t TestSeconds = 0;   // ticks since registration
+    // Seconds on each question over all its visits, by content number.
+    std::array<int16_t, 71> QuestionSeconds{};
+    int16_t PenaltyStart = 0;  // TestSeconds at the first tick of the running hold; 0: none
+
+private:
+    void showTimeCounter(ClockHost &host);
+    void penaltyHold(ClockHost &host);
+    void showPenaltyHold(ClockHost &host, int bound);
+    bool promptDue(ClockHost &host) const;
+    bool timedEndDue(ClockHost &host) const;
+    void timeUpPrompt(ClockHost &host);
+
+    bool promptWaiting_ = false;
+    int32_t promptDueAt_ = 0;   // LimitSeconds when the waiting prompt fell due
+    bool endWaiting_ = false;
+};
+
+} // namespace veriton
