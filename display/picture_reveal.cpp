@@ -118,6 +118,12 @@ void PictureReveal::endIfRunning()
         stopRevealing();
 }
 
+void PictureReveal::panelResized()
+{
+    if (!running())
+        panel_.PaintPanelPicture();
+}
+
 void PictureReveal::stopRevealing()
 {
     form_.Timer2.enabled = false;

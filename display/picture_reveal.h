@@ -42,6 +42,10 @@ public:
     // timer off, the test clock on, the panel and its scroll bars enabled.
     void endIfRunning();
 
+    // The panel has a new size (the window was resized): the scrolled view is painted again so
+    // that it fills the panel; a running reveal keeps the tiles it has painted.
+    void panelResized();
+
     // Tile width (or height) for a panel and a picture holder of these outer sizes.
     static int32_t tileSize(double panelOuter, double holderOuter);
     // Grid position (column, row) of the tile of `step` in reveal order `order`: the last row

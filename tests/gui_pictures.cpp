@@ -73,16 +73,24 @@ struct Window {
     std::unique_ptr<MainView> view;
 };
 
-// At one pixel a picture pixel, the panel shows pixel (x, y) of the picture at (x, y) beyond
-// the two scroll bars' design thickness when both stand at 0 (the view painted at start-up
-// stays where it was painted when the window grows; the grown bars cover its edges).
-bool showsPictureFromTopLeft(const Window &w, const QString &file)
+// At one pixel a picture pixel, the panel shows the picture as its last copy says: the pixel
+// at (x, y) from the copy's top-left corner is the picture's pixel at the copy's source corner
+// + (x, y), give or take a pixel of rounding.
+bool showsLastCopy(const Window &w, const QString &file)
 {
     const QImage shown = w.panelImage();
     const QImage picture = w.view->pictureStore().image(file);
-    const int bar = w.view->pixels(150);
-    for (const QPoint p : {QPoint(40, 40), QPoint(60, 50), QPoint(150, 100)}) {
-        if (shown.pixel(bar + p.x(), bar + p.y()) != picture.pixel(p))
+    const PictureCopy &copy = w.logic->form.Picture_T_copies.back();
+    if (copy.picture != file)
+        return false;
+    const QPoint dest(w.view->pixels(copy.dest.left), w.view->pixels(copy.dest.top));
+    const QPoint source(w.view->pixels(copy.source.left), w.view->pixels(copy.source.top));
+    for (const QPoint p : {QPoint(20, 20), QPoint(60, 50), QPoint(150, 100)}) {
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                found = shown.pixel(dest + p) == picture.pixel(source + p + QPoint(dx, dy));
+        if (!found)
             return false;
     }
     return true;
@@ -103,7 +111,7 @@ private slots:
         // The start picture (4560 x 3060 twips) at its natural size.
         PictureBoxWidget *panel = w.view->picturePanel();
         QVERIFY(panel->isVisible());
-        QVERIFY(showsPictureFromTopLeft(w, w.questionPicture(0)));
+        QVERIFY(showsLastCopy(w, w.questionPicture(0)));
 
         // The horizontal bar: a click on its track beyond the thumb moves the view.
         QScrollBar *bar = w.view->hScroll();
@@ -115,6 +123,7 @@ private slots:
         QCOMPARE(bar->value(), w.logic->form.HScroll_T.value);
         QCOMPARE(w.logic->form.Picture_T_copies.back().source.left, double(bar->value()));
         QTRY_VERIFY(w.panelImage() != before);
+        QVERIFY(showsLastCopy(w, w.questionPicture(0)));
 
         // A click on the panel opens the whole picture in the enlarged view.
         QTest::mouseClick(panel->surface(), Qt::LeftButton, {}, panel->surface()->rect().center());
@@ -137,6 +146,7 @@ private slots:
         QCOMPARE(w.logic->form.Picture_T.picture, w.questionPicture(1));
         QCOMPARE(bar->maximum(), 10);
         QCOMPARE(bar->value(), 10); // brought down to the new maximum
+        QVERIFY(showsLastCopy(w, w.questionPicture(1)));
         QTest::mouseClick(panel->surface(), Qt::LeftButton, {}, panel->surface()->rect().center());
         QTest::qWait(50);
         QVERIFY(!enlarged->isVisible());

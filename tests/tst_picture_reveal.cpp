@@ -270,6 +270,28 @@ private slots:
         QCOMPARE(r.copies().back().picture, r.content.picture(Holder::Test_GraW, 2).file);
     }
 
+    // A resized panel shows the scrolled view at its new size; a running reveal keeps its
+    // tiles.
+    void resizedPanel()
+    {
+        Run r;
+        r.panel.ShowQuestionPicture();
+        r.form.Picture_T.rect.width = 5800;
+        r.form.Picture_T.rect.height = 5000;
+        r.reveal.panelResized();
+        QCOMPARE(int(r.copies().size()), 1);
+        QCOMPARE(r.copies().back().source.width, 5740.0);
+        QCOMPARE(r.copies().back().dest.height, 4940.0);
+
+        r.reveal.showExplanationPicture(true, 1, 0);
+        for (int step = 1; step <= 10; ++step)
+            r.reveal.Timer2_Timer();
+        const auto tiles = r.copies();
+        r.form.Picture_T.rect.width = 3400;
+        r.reveal.panelResized();
+        QVERIFY(r.copies() == tiles);
+    }
+
     // The picture the explanation shows, by the pictures the question has.
     void explanationPictureMode_data()
     {

@@ -152,6 +152,22 @@ private slots:
         QVERIFY(r.t->form.Picture_T_copies == shown);
     }
 
+    // The start picture, painted before the window is first shown maximised, fills the larger
+    // panel once the window has its size.
+    void startPictureFillsMaximisedPanel()
+    {
+        PictureRun r(Training);
+        r.t->form.innerWidth = 20250;
+        r.t->form.innerHeight = 11160;
+        r.t->Form_Resize();
+        const Control &panel = r.t->form.Picture_T;
+        QVERIFY(panel.rect.width > 3400);
+        const PictureCopy &view = r.t->form.Picture_T_copies.back();
+        QCOMPARE(view.source.width, panel.rect.width - 60);
+        QCOMPARE(view.dest.left, r.t->form.VScroll_T.rect.width);
+        QCOMPARE(r.t->form.HScroll_T.max, 4500 - 3340); // the ranges keep the design size
+    }
+
     // The panel's click and the scroll bars through the window's handlers.
     void clickAndScroll()
     {
