@@ -2,6 +2,8 @@
 
 #include "display/picture_sizes.h"
 
+#include <cmath>
+
 namespace veriton {
 
 PanelPainter::PanelPainter(QPainter &painter, PictureStore &store, const QRectF &inner,
@@ -12,8 +14,13 @@ PanelPainter::PanelPainter(QPainter &painter, PictureStore &store, const QRectF 
 
 QRectF PanelPainter::toPixels(const TwipRect &rect) const
 {
-    return QRectF(inner_.left() + rect.left * scale_, inner_.top() + rect.top * scale_,
-                  rect.width * scale_, rect.height * scale_);
+    // Edges on whole pixels, each rounded by itself: rectangles that meet in twips (the tiles
+    // of a reveal) meet in pixels too, with no gap and no overlap between them.
+    const double left = std::round(inner_.left() + rect.left * scale_);
+    const double top = std::round(inner_.top() + rect.top * scale_);
+    const double right = std::round(inner_.left() + (rect.left + rect.width) * scale_);
+    const double bottom = std::round(inner_.top() + (rect.top + rect.height) * scale_);
+    return QRectF(left, top, right - left, bottom - top);
 }
 
 void PanelPainter::fill(const QColor &back)
@@ -37,6 +44,8 @@ void PanelPainter::drawBackground(const QString &picture)
 void PanelPainter::drawCopy(const PictureCopy &copy, const QColor &back)
 {
     const QRectF target = toPixels(copy.dest);
+    if (target.isEmpty())
+        return;
     painter_.save();
     painter_.setClipRect(inner_.intersected(target), Qt::IntersectClip);
     painter_.fillRect(target, back);

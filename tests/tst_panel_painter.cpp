@@ -78,6 +78,38 @@ private slots:
         QCOMPARE(target.pixel(0, 0), Outside);
     }
 
+    // Tiles that meet in twips meet in pixels at any offset and size: no seam of the back
+    // colour between them. Painted as a widget is painted, through a translated painter.
+    void tilesMeetWithoutSeam_data()
+    {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("tile");
+        for (double offset : {150.0, 200.7, 258.33})
+            for (double tile : {560.0, 573.3, 586.0})
+                QTest::addRow("offset %g, tile %g", offset, tile) << offset << tile;
+    }
+    void tilesMeetWithoutSeam()
+    {
+        QFETCH(double, offset);
+        QFETCH(double, tile);
+        QImage wide(400, 30, QImage::Format_RGB32);
+        wide.fill(Qt::white);
+        const QString file = dir_.filePath(QStringLiteral("wide.png"));
+        QVERIFY(wide.save(file));
+        std::vector<PictureCopy> tiles;
+        for (int column = 0; column < 10; ++column)
+            tiles.push_back({file, {column * tile, 0, tile, 300}, {offset + column * tile, 0, tile, 300}});
+        QImage target(440, 40, QImage::Format_RGB32);
+        target.fill(Outside);
+        QPainter painter(&target);
+        painter.translate(17, 3);
+        PanelPainter(painter, store_, QRectF(2, 2, 400, 30), 1.0 / 15).drawAll(Back, QString(), tiles);
+        painter.end();
+        const int last = std::min(400, int(std::lround((offset + 10 * tile) / 15))); // clipped at 400
+        for (int x = int(std::lround(offset / 15)); x < last; ++x)
+            QVERIFY2(target.pixel(17 + 2 + x, 3 + 2 + 5) == qRgb(255, 255, 255), qPrintable(QString::number(x)));
+    }
+
     // An empty background picture leaves the back colour.
     void emptyBackground()
     {
