@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace veriton {
 
@@ -79,11 +81,62 @@ void MainView::buildWidgets()
         textDru_[i] = static_cast<QLineEdit *>(binding_.create(model_.Text_Dru[i], surface_));
     for (int i = 0; i < 2; ++i)
         klas_[i] = static_cast<QComboBox *>(binding_.create(model_.klas[i], surface_));
-    QWidget *picture = binding_.create(model_.Picture_T, surface_);
-    binding_.create(model_.HScroll_T, picture);
-    binding_.create(model_.VScroll_T, picture);
+    buildPictures();
     for (auto &shape : model_.Shape_Lenta)
         binding_.create(shape, surface_);
+}
+
+double MainView::pixelsPerTwip() const
+{
+    return pixels(1440) / 1440.0;
+}
+
+void MainView::buildPictures()
+{
+    panel_ = new PictureBoxWidget(pictureStore_, surface_);
+    binding_.bind(model_.Picture_T, panel_);
+    connect(panel_, &PictureBoxWidget::clicked, this, [this] {
+        dispatch([this] { logic_.Picture_T_Click(); });
+    });
+    // The bars lie inside the panel's border, where the panel's coordinates start.
+    hScroll_ = static_cast<QScrollBar *>(binding_.create(model_.HScroll_T, panel_->surface()));
+    vScroll_ = static_cast<QScrollBar *>(binding_.create(model_.VScroll_T, panel_->surface()));
+    using Handler = void (TestNach::*)();
+    const struct {
+        QScrollBar *bar;
+        Control *control;
+        Handler change, scroll;
+    } bars[] = {{hScroll_, &model_.HScroll_T, &TestNach::HScroll_T_Change, &TestNach::HScroll_T_Scroll},
+                {vScroll_, &model_.VScroll_T, &TestNach::VScroll_T_Change, &TestNach::VScroll_T_Scroll}};
+    for (const auto &b : bars) {
+        // Scroll while the thumb is dragged; Change once the position has changed (a click on
+        // an arrow or the track, a key, the end of a drag).
+        connect(b.bar, &QScrollBar::sliderMoved, this, [this, b](int position) {
+            b.control->value = position;
+            dispatch([this, b] { (logic_.*b.scroll)(); });
+        });
+        connect(b.bar, &QScrollBar::valueChanged, this, [this, b] {
+            if (!binding_.showing() && !b.bar->isSliderDown())
+                dispatch([this, b] { (logic_.*b.change)(); });
+        });
+        connect(b.bar, &QScrollBar::sliderReleased, this, [this, b] {
+            dispatch([this, b] { (logic_.*b.change)(); });
+        });
+    }
+    enlarged_ = std::make_unique<EnlargedViewWindow>(pictureStore_, [this] {
+        dispatch([this] { logic_.Test_GraO_Unload(); });
+    });
+}
+
+void MainView::showPictures()
+{
+    const double scale = pixelsPerTwip();
+    // The picture of a reveal is decoded as the reveal starts, so that no tile waits for it.
+    const QString revealed = logic_.reveal.pictureBeingRevealed();
+    if (!revealed.isEmpty())
+        pictureStore_.image(revealed);
+    panel_->showModel(model_.Picture_T.backColor, model_.Picture_T.picture, &model_.Picture_T_copies, scale);
+    enlarged_->showModel(logic_.pictures.enlargedView, scale, [this](double twips) { return pixels(twips); });
 }
 
 void MainView::buildMenus()
@@ -132,6 +185,7 @@ void MainView::refresh()
     if (palette != surface_->palette())
         surface_->setPalette(palette);
     binding_.showAll();
+    showPictures();
     showMenus();
     showTimers();
 }

@@ -4,6 +4,8 @@
 // returns, the view shows the model again.
 
 #include "app/control_binding.h"
+#include "app/picture_widgets.h"
+#include "app/tick_timer.h"
 #include "app/widget_selection.h"
 #include "run/test_nach.h"
 
@@ -22,6 +24,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 
 namespace veriton {
 
@@ -51,6 +54,7 @@ public:
     void stopIfEnded() const;
 
     int pixels(double twips) const { return twipsToPixels(twips, this); }
+    double pixelsPerTwip() const;
     QMenu *helpMenu() const { return helpMenu_; }
 
     // Widgets by control, for the GUI tests (they are also found by object name, "cmdTest_4").
@@ -63,6 +67,11 @@ public:
     QLabel *label(int i) const { return label1_[i]; }
     QAction *helpAction(int i) const { return helpActions_[i]; }
     QAction *exitAction() const { return exitAction_; }
+    PictureBoxWidget *picturePanel() const { return panel_; }
+    QScrollBar *hScroll() const { return hScroll_; }
+    QScrollBar *vScroll() const { return vScroll_; }
+    EnlargedViewWindow *enlargedView() const { return enlarged_.get(); }
+    PictureStore &pictureStore() { return pictureStore_; }
     SurfaceWidget *surface() const { return surface_; }
 
     // Exit status once the program has ended, -1 while it runs.
@@ -81,6 +90,8 @@ private:
     void connectTimers();
     void showMenus();
     void showTimers();
+    void buildPictures();
+    void showPictures();
     void endProgram(int status);
     // The window's inner area has a new size: the logic places the controls anew.
     void innerSizeChanged();
@@ -109,8 +120,16 @@ private:
 
     std::unique_ptr<WidgetSelection> selection_;
 
+    // The pictures: decoded once for the panel and the enlarged view.
+    PictureStore pictureStore_;
+    PictureBoxWidget *panel_ = nullptr;
+    QScrollBar *hScroll_ = nullptr;
+    QScrollBar *vScroll_ = nullptr;
+    std::unique_ptr<EnlargedViewWindow> enlarged_;
+
     QTimer timer1_;
-    QTimer timer2_;
+    // The reveal's timer: a reveal takes the sum of its intervals, whatever each tile costs.
+    std::unique_ptr<TickTimer> timer2_;
 };
 
 } // namespace veriton

@@ -43,7 +43,7 @@ void MainView::endProgram(int status)
         return;
     endStatus_ = status;
     timer1_.stop();
-    timer2_.stop();
+    timer2_->stop();
     logic_.closeOpenFiles();
     emit programEnded(status);
     // A pop-up menu stays open when its loop is left from outside: close it with the program.
@@ -70,7 +70,7 @@ void MainView::connectTimers()
         if (model_.Timer1.enabled)
             dispatch([this] { logic_.Timer1_Timer(); });
     });
-    connect(&timer2_, &QTimer::timeout, this, [this] {
+    timer2_ = std::make_unique<TickTimer>(model_.Timer2, [this] {
         if (model_.Timer2.enabled)
             dispatch([this] { logic_.Timer2_Timer(); });
     });
@@ -88,7 +88,8 @@ void MainView::showTimers()
         }
     };
     show(timer1_, model_.Timer1);
-    show(timer2_, model_.Timer2);
+    if (endStatus_ < 0)
+        timer2_->sync();
 }
 
 void MainView::closeEvent(QCloseEvent *event)

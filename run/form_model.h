@@ -17,6 +17,7 @@ constexpr int DefaultColor = -1;
 
 struct TwipRect {
     double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const TwipRect &) const = default;
 };
 
 enum class ControlKind {
@@ -89,6 +90,14 @@ struct Control {
     QString picture;     // resource path of a button's or panel's picture, empty for none
 };
 
+// A rectangle of a picture copied one-to-one onto the drawing surface of a picture box.
+struct PictureCopy {
+    QString picture; // file of the source picture
+    TwipRect source; // in the picture, from its top-left corner
+    TwipRect dest;   // in the box, from the top-left corner of its inner area; clipped to it
+    bool operator==(const PictureCopy &) const = default;
+};
+
 struct MenuItem {
     QString name;
     QString caption;
@@ -127,7 +136,11 @@ public:
     std::array<Control, 5> Text_Dru;
     std::array<Control, 2> klas;
     std::array<Control, 3> Frame;     // [0] unused
-    Control Picture_T;
+    Control Picture_T;  // its picture is the panel's background picture
+    // What has been painted over the panel's background picture since it was last set,
+    // oldest first. The view paints the background picture and then these, so a redraw by
+    // the window system shows what was last painted.
+    std::vector<PictureCopy> Picture_T_copies;
     Control HScroll_T;
     Control VScroll_T;
     std::array<Control, 7> Shape_Lenta;

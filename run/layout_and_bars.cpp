@@ -14,6 +14,7 @@ void TestNach::CaptureLayoutRatios()
 void TestNach::Form_Resize()
 {
     layout.resize(form);
+    reveal.panelResized();
 }
 
 void TestNach::UpdateAnswerBars()

@@ -93,6 +93,7 @@ void TestNach::NextQuestion()
 
     PresentQuestion();
     RestoreAnswerMarks();
+    ShowQuestionPicture();
     ClearScore();
     UpdateQuestionHelp();
 
@@ -129,6 +130,7 @@ void TestNach::PreviousQuestion()
             RestoreAnswerMarks();
         }
     }
+    ShowQuestionPicture();
     applyLockDecision(Position <= MaxPosition);
     UpdateQuestionHelp();
     if (setting(TimePerQuestionMinutes) > 0)
@@ -158,8 +160,16 @@ void TestNach::ExplainQuestion()
 
     LockAnswers();
 
+    reveal.showExplanationPicture(setting(TiledReveal) > 0, OrderStep, OrderOffset);
+
     if (setting(KeyAfterExplanation) > 0)
         ShowAnswerKey(1);
+}
+
+void TestNach::ShowQuestionPicture()
+{
+    reveal.endIfRunning();
+    pictures.ShowQuestionPicture();
 }
 
 } // namespace veriton

@@ -77,8 +77,9 @@ void TestNach::Form_Load()
     // The reveal orders belong to the colour and font dialog: reading them loads it, hidden,
     // and its Load event copies the appearance list filled above.
     Cwiat.load();
-    RevealOrderCount = uint8_t(std::clamp(roundHalfEven(content.number(RevealOrder(0), 0)), 0.0, 255.0));
+    reveal.readOrderCount();
     QuestionIndex = 0;
+    ShowQuestionPicture(); // the start picture
 }
 
 void TestNach::CheckInstallDrive()

@@ -9,6 +9,8 @@
 #include "display/appearance_list.h"
 #include "display/colour_dialog.h"
 #include "display/layout.h"
+#include "display/picture_panel.h"
+#include "display/picture_reveal.h"
 #include "platform/services.h"
 #include "run/form_model.h"
 #include "run/progress_bars.h"
@@ -33,6 +35,9 @@ class TestNach {
 public:
     TestNach(Services services, TestContent content);
     ~TestNach();
+    // The picture panel and the reveal hold references into the window's state.
+    TestNach(const TestNach &) = delete;
+    TestNach &operator=(const TestNach &) = delete;
 
     // ---- Events of the window and its controls -------------------------------------------
     void Form_Load();                       // start-up sequence
@@ -40,7 +45,13 @@ public:
     void Otgowor_E_Click(int index);        // runs for learner clicks and program-made changes
     void Otgowor_M_Click(int index);
     void Timer1_Timer();
-    void Timer2_Timer();
+    void Timer2_Timer() { reveal.Timer2_Timer(); }
+    void Picture_T_Click() { pictures.Picture_T_Click(); }
+    void HScroll_T_Change() { pictures.HScroll_T_Change(); } // after the position changed
+    void HScroll_T_Scroll() { pictures.HScroll_T_Scroll(); } // while the thumb is dragged
+    void VScroll_T_Change() { pictures.VScroll_T_Change(); }
+    void VScroll_T_Scroll() { pictures.VScroll_T_Scroll(); }
+    void Test_GraO_Unload() { pictures.Test_GraO_Unload(); } // the learner closed the enlarged view
     void mnuKrajtest_Click();
     // "Цвят/шрифт": shows the colour and font dialog, then applies the appearance list.
     void mnu_cwiat_fint_Click();
@@ -115,7 +126,6 @@ public:
     std::array<uint8_t, 16> ControlArrayBounds{};
     uint8_t &InstallDriveType = ControlArrayBounds[15];
     int16_t TimeLimit = 1;
-    uint8_t RevealOrderCount = 0;
 
     // Orders of the run.
     QString AnswerOrder;
@@ -161,10 +171,10 @@ public:
 
     QString ResultsFilePath;
 
-    // Picture panel.
-    uint8_t PictureMode = 0;
-    int16_t RevealOrderIndex = 0;
-    int32_t RevealStep = 0;
+    // The picture panel with PictureMode and the enlarged view, and the tile-by-tile reveal
+    // with its order count, order and step; both read the question on screen afresh.
+    PicturePanel pictures{form, content, QuestionIndex};
+    PictureReveal reveal{form, content, pictures, QuestionIndex};
 
     // Progress bars, seeded by the layout capture.
     std::array<float, 31> &BarGeometry = bars.BarGeometry;
@@ -228,6 +238,9 @@ private:
     void ClearScore();
     void applyLockDecision(bool revisiting);
     void saveJustification();               // help box -> row 7 of Distrak(q)
+    // The picture of the question now on screen. A reveal still running ends first, so that
+    // no tile of the previous explanation is painted over it.
+    void ShowQuestionPicture();
 
     // ---- Score (score.cpp) ----------------------------------------------------------------
     void ComputeScore(int quiet);

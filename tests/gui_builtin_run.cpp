@@ -5,6 +5,8 @@
 #include "content/test_content.h"
 #include "platform/cp1251.h"
 #include "support/fakes.h"
+#include "support/settings_writer.h"
+#include "tools/settings_source.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,8 +27,16 @@ private slots:
     void wholeTestToTheResultsFile()
     {
         FakePlatform platform;
-        QVERIFY(QFile::copy(QStringLiteral(VERITON_SOURCE_DIR "/sample/MERIDAX.CFG"),
-                            platform.drive.testFile(QStringLiteral("MERIDAX.CFG"))));
+        // The sample settings, with the explanation pictures shown at once: seventeen reveals
+        // would take a minute and a half (gui_pictures watches one).
+        QFile sample(QStringLiteral(VERITON_SOURCE_DIR "/sample/MERIDAX.settings.txt"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        SettingsSource source;
+        QString error;
+        QVERIFY2(parseSettingsSource(QString::fromUtf8(sample.readAll()), &source, &error), qPrintable(error));
+        QCOMPARE(source.values.value(TiledReveal), 1.0);
+        source.values[TiledReveal] = 0;
+        writeSettingsFile(platform, QStringLiteral("MERIDAX"), source.values, source.grades, source.records);
         platform.random.values = {0.0f, 0.5f, 0.01f, 0.03f, 0.0f, 0.02f}; // answer order 2413
         TestNach logic(platform.services(), TestContent::builtIn());
         logic.Form_Load();

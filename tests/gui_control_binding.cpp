@@ -37,7 +37,7 @@ void ControlBindingTest::mainWindowWidgetsNamedAfterControls_data()
     QTest::newRow("klas_1") << "klas_1" << "QComboBox";
     QTest::newRow("Label1_2") << "Label1_2" << "QLabel";
     QTest::newRow("Frame_1") << "Frame_1" << "QFrame";
-    QTest::newRow("Picture_T") << "Picture_T" << "QLabel";
+    QTest::newRow("Picture_T") << "Picture_T" << "veriton::PictureBoxWidget";
     QTest::newRow("VScroll_T") << "VScroll_T" << "QScrollBar";
     QTest::newRow("Shape_Lenta_6") << "Shape_Lenta_6" << "QWidget";
 }

@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(dialog.AppearanceValues[colourRow(TextBackTarget)], rgb(18, 70, 30));
         QCOMPARE(dialog.Slider1[0].value, 65);
         QCOMPARE(dialog.List_font[0].items, (QStringList{"Arial", "Times New Roman"}));
-        QCOMPARE(int(run.logic.RevealOrderCount), 30);
+        QCOMPARE(int(run.logic.reveal.RevealOrderCount), 30);
     }
 
     void startUpWithoutScreenFonts()

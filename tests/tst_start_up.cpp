@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(logic.form.awtor_T.caption, QStringLiteral("Автор на теста Т.Т."));
         QCOMPARE(logic.SettingsFilePath, QStringLiteral("\\TEST\\TINY.CFG"));
         QCOMPARE(logic.MarkerFilePath, QStringLiteral("\\TEST\\TINY.0AS"));
-        QCOMPARE(int(logic.RevealOrderCount), 30);
+        QCOMPARE(int(logic.reveal.RevealOrderCount), 30);
         QCOMPARE(int(logic.QuestionIndex), 0);
         QVERIFY(logic.form.keyPreview);
         const uint8_t bounds[] = {0, 7, 5, 6, 3, 4, 1, 6, 6, 2};

@@ -1,9 +1,0 @@
-// Handlers whose behaviour is still being built; each moves to its own file when it is.
-
-#include "run/test_nach.h"
-
-namespace veriton {
-
-void TestNach::Timer2_Timer() {}
-
-} // namespace veriton

@@ -1,0 +1,197 @@
+// The pictures in the real window: the start picture and a question's picture painted in the
+// panel, a scroll bar moved with the mouse, the enlarged view opened by a click on the panel,
+// and a reveal on the real timer that goes on painting under a message box.
+
+#include "app/main_view.h"
+#include "app/qt_services.h"
+#include "gui_driving.h"
+#include "support/fakes.h"
+#include "support/settings_writer.h"
+
+#include <QCheckBox>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+// Training mode, questions and answers in content order, no results file.
+const QString Training = QStringLiteral("3=1 4=1 6=1 22=1");
+
+struct Window {
+    explicit Window(const QString &settings)
+    {
+        writeSettingsFile(platform, QStringLiteral("MERIDAX"), settingsFrom(settings));
+        logic = std::make_unique<TestNach>(platform.services(), TestContent::builtIn());
+        logic->Form_Load();
+        logic->svc.dialogs = &dialogs; // real message boxes from here on
+        view = std::make_unique<MainView>(*logic);
+        view->attachDialogs(dialogs);
+        view->resize(1000, 720); // the panel and its bars grow with the window
+        view->show();
+        view->activateWindow();
+    }
+    void registerLearner()
+    {
+        QTest::mouseClick(view->textDru(0), Qt::LeftButton);
+        typeKeys(view->textDru(0), QStringLiteral("Иван Петров"));
+        QTest::mouseClick(view->klas(0)->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(view->klas(0), Qt::Key_Down);
+        QTest::mouseClick(view->klas(1)->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(view->klas(1), Qt::Key_Down);
+        // The first question asks for a justification: its notice is answered.
+        bool noticed = false;
+        whenMessageBox([&](QMessageBox *box) {
+            noticed = true;
+            box->accept();
+        });
+        QTest::mouseClick(view->button(EnterButton), Qt::LeftButton);
+        QVERIFY(noticed);
+    }
+    // Marks the first answer in whichever kind of box the question uses.
+    void answer()
+    {
+        QWidget *box = logic->SingleAnswerMode == 1 ? static_cast<QWidget *>(view->option(1))
+                                                    : static_cast<QWidget *>(view->check(1));
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    // The panel's inner area as painted.
+    QImage panelImage() const { return view->picturePanel()->surface()->grab().toImage(); }
+    QString questionPicture(int q) const { return logic->content.picture(Holder::Test_GraW, q).file; }
+
+    FakePlatform platform;
+    QtDialogs dialogs;
+    std::unique_ptr<TestNach> logic;
+    std::unique_ptr<MainView> view;
+};
+
+// At one pixel a picture pixel, the panel shows the picture as its last copy says: the pixel
+// at (x, y) from the copy's top-left corner is the picture's pixel at the copy's source corner
+// + (x, y), give or take a pixel of rounding.
+bool showsLastCopy(const Window &w, const QString &file)
+{
+    const QImage shown = w.panelImage();
+    const QImage picture = w.view->pictureStore().image(file);
+    const PictureCopy &copy = w.logic->form.Picture_T_copies.back();
+    if (copy.picture != file)
+        return false;
+    const QPoint dest(w.view->pixels(copy.dest.left), w.view->pixels(copy.dest.top));
+    const QPoint source(w.view->pixels(copy.source.left), w.view->pixels(copy.source.top));
+    for (const QPoint p : {QPoint(20, 20), QPoint(60, 50), QPoint(150, 100)}) {
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                found = shown.pixel(dest + p) == picture.pixel(source + p + QPoint(dx, dy));
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class PicturesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void panelScrollAndEnlargedView()
+    {
+        Window w(Training);
+        QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
+        if (w.view->pixelsPerTwip() != 1.0 / 15)
+            QSKIP("the pixel checks assume 96 dots per inch");
+
+        // The start picture (4560 x 3060 twips) at its natural size.
+        PictureBoxWidget *panel = w.view->picturePanel();
+        QVERIFY(panel->isVisible());
+        QVERIFY(showsLastCopy(w, w.questionPicture(0)));
+
+        // The horizontal bar: a click on its track beyond the thumb moves the view.
+        QScrollBar *bar = w.view->hScroll();
+        QVERIFY(bar->isVisible() && bar->isEnabled());
+        QCOMPARE(bar->maximum(), 4500 - 3340);
+        const QImage before = w.panelImage();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+        QTRY_VERIFY(w.logic->form.HScroll_T.value > 0);
+        QCOMPARE(bar->value(), w.logic->form.HScroll_T.value);
+        QCOMPARE(w.logic->form.Picture_T_copies.back().source.left, double(bar->value()));
+        QTRY_VERIFY(w.panelImage() != before);
+        QVERIFY(showsLastCopy(w, w.questionPicture(0)));
+
+        // A click on the panel opens the whole picture in the enlarged view.
+        QTest::mouseClick(panel->surface(), Qt::LeftButton, {}, panel->surface()->rect().center());
+        EnlargedViewWindow *enlarged = w.view->enlargedView();
+        QTRY_VERIFY(enlarged->isVisible());
+        QCOMPARE(enlarged->windowTitle(), QStringLiteral("Максимален размер на графиката"));
+        QCOMPARE(enlarged->frameGeometry().size(), QSize(w.view->pixels(4560 + 150), w.view->pixels(3060 + 350)));
+        QCOMPARE(enlarged->viewer()->geometry(),
+                 QRect(w.view->pixels(50), w.view->pixels(50), w.view->pixels(4560), w.view->pixels(3060)));
+        const QImage viewer = enlarged->viewer()->surface()->grab().toImage();
+        const QImage picture = w.view->pictureStore().image(w.questionPicture(0));
+        QCOMPARE(viewer.pixel(100, 80), picture.pixel(100, 80));
+
+        // The learner closes it; the first question's picture (smaller than the panel) then
+        // opens nothing.
+        enlarged->close();
+        QVERIFY(!w.logic->pictures.enlargedView.shown);
+        w.registerLearner();
+        QCOMPARE(w.logic->QuestionIndex, int16_t(1));
+        QCOMPARE(w.logic->form.Picture_T.picture, w.questionPicture(1));
+        QCOMPARE(bar->maximum(), 10);
+        QCOMPARE(bar->value(), 10); // brought down to the new maximum
+        QVERIFY(showsLastCopy(w, w.questionPicture(1)));
+        QTest::mouseClick(panel->surface(), Qt::LeftButton, {}, panel->surface()->rect().center());
+        QTest::qWait(50);
+        QVERIFY(!enlarged->isVisible());
+    }
+
+    // A reveal on the real timer: it takes its 5.2 s, goes on painting while a message box is
+    // open, and ends with the whole explanation picture.
+    void revealUnderMessageBox()
+    {
+        Window w(Training + QStringLiteral(" 18=1"));
+        QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
+        w.registerLearner();
+        w.answer();
+        QTest::mouseClick(w.view->button(ExplainButton), Qt::LeftButton);
+        QVERIFY(w.logic->reveal.running());
+        QVERIFY(!w.view->button(NextButton)->isEnabled());
+        QVERIFY(!w.view->picturePanel()->isEnabled());
+        QVERIFY(!w.view->hScroll()->isEnabled());
+
+        // The exit menu asks for confirmation; the reveal goes on under the box, and "No"
+        // goes back to the test.
+        size_t tilesWhenOpened = 0, tilesWhenClosed = 0;
+        whenMessageBox([&](QMessageBox *box) {
+            tilesWhenOpened = w.logic->form.Picture_T_copies.size();
+            whenShown<QMessageBox>([&, box]() -> QMessageBox * {
+                return w.logic->form.Picture_T_copies.size() >= tilesWhenOpened + 20 ? box : nullptr;
+            }, [&](QMessageBox *open) {
+                tilesWhenClosed = w.logic->form.Picture_T_copies.size();
+                open->button(QMessageBox::No)->click();
+            });
+        });
+        w.view->exitAction()->trigger();
+        QCOMPARE(w.view->endStatus(), -1);
+        QVERIFY(tilesWhenClosed >= tilesWhenOpened + 20);
+        QVERIFY(w.logic->reveal.running());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!w.logic->reveal.running(), 8000);
+        QCOMPARE(w.logic->form.Picture_T.picture, w.logic->content.picture(Holder::Test_GraO, 1).file);
+        QVERIFY(w.view->picturePanel()->isEnabled());
+        QVERIFY(w.view->hScroll()->isEnabled());
+        QVERIFY(w.logic->form.Timer1.enabled);
+        // The test clock's next tick gives the next button back.
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->button(NextButton)->isEnabled(), 3000);
+    }
+};
+
+QTEST_MAIN(PicturesWindowTest)
+#include "gui_pictures.moc"
