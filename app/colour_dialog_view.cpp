@@ -94,12 +94,7 @@ void ColourDialogView::refresh()
         done(QDialog::Accepted);
         return;
     }
-    if (windowTitle() != model_.caption)
-        setWindowTitle(model_.caption);
-    QPalette palette = surface_->palette();
-    palette.setColor(QPalette::Window, toColor(model_.backColor));
-    if (palette != surface_->palette())
-        surface_->setPalette(palette);
+    showWindow(this, surface_, model_.caption, model_.backColor);
     binding_.showAll();
 }
 

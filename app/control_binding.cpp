@@ -418,4 +418,14 @@ QWidget *ControlBinding::widgetOf(const Control &control) const
     return nullptr;
 }
 
+void showWindow(QWidget *window, QWidget *surface, const QString &caption, int backColor)
+{
+    if (window->windowTitle() != caption)
+        window->setWindowTitle(caption);
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, toColor(backColor));
+    if (palette != surface->palette())
+        surface->setPalette(palette);
+}
+
 } // namespace veriton

@@ -46,6 +46,9 @@ QString objectNameOf(const Control &control);
 QString toWidgetText(const QString &text);
 QString fromWidgetText(const QString &text);
 
+// Shows a window's own caption and the background colour of its surface.
+void showWindow(QWidget *window, QWidget *surface, const QString &caption, int backColor);
+
 class ControlBinding {
 public:
     ControlBinding() = default;

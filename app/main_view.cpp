@@ -178,12 +178,7 @@ void MainView::buildMenus()
 
 void MainView::refresh()
 {
-    if (windowTitle() != model_.caption)
-        setWindowTitle(model_.caption);
-    QPalette palette = surface_->palette();
-    palette.setColor(QPalette::Window, toColor(model_.backColor));
-    if (palette != surface_->palette())
-        surface_->setPalette(palette);
+    showWindow(this, surface_, model_.caption, model_.backColor);
     binding_.showAll();
     showPictures();
     showMenus();
