@@ -24,19 +24,9 @@ constexpr double RowTops[4] = {1560, 2040, 2520, 3000};
 // The colours of the letters and values beside the red, green and blue sliders.
 constexpr int PartColours[3] = {rgb(192, 0, 0), rgb(0, 192, 0), rgb(0, 0, 192)};
 
-Control make(ControlKind kind, const QString &name, int index, TwipRect rect)
-{
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.index = index;
-    c.rect = rect;
-    return c;
-}
-
 Control label(int index, TwipRect rect, const QString &caption, const QString &toolTip)
 {
-    Control c = make(ControlKind::Label, QStringLiteral("Label_Cv"), index, rect);
+    Control c = makeControl(ControlKind::Label, QStringLiteral("Label_Cv"), index, rect);
     c.text = caption;
     c.toolTip = toolTip;
     c.fontName = OwnFont;
@@ -59,7 +49,7 @@ void ColourFontDialog::design()
     fontName = OwnFont;
     fontSize = OwnFontSize;
 
-    picColor = make(ControlKind::PictureBox, QStringLiteral("picColor"), -1, {240, 120, 5055, 915});
+    picColor = makeControl(ControlKind::PictureBox, QStringLiteral("picColor"), -1, {240, 120, 5055, 915});
     picColor.backColor = rgb(192, 192, 192);
     picColor.toolTip = QStringLiteral("Получен изходен цвят");
 
@@ -98,11 +88,11 @@ void ColourFontDialog::design()
         QStringLiteral("Цифрова стойност на синия цвят в обхвата [0 - 255] "),
     };
     for (int j = 0; j < 3; ++j) {
-        Slider1[j] = make(ControlKind::Slider, QStringLiteral("Slider1"), j, {440, RowTops[j], 3000, 315});
+        Slider1[j] = makeControl(ControlKind::Slider, QStringLiteral("Slider1"), j, {440, RowTops[j], 3000, 315});
         Slider1[j].min = 0;
         Slider1[j].max = 255;
         Slider1[j].toolTip = sliderTips[j];
-        Label_ST[j] = make(ControlKind::Label, QStringLiteral("Label_ST"), j, {3440, RowTops[j], 315, 315});
+        Label_ST[j] = makeControl(ControlKind::Label, QStringLiteral("Label_ST"), j, {3440, RowTops[j], 315, 315});
         Label_ST[j].text = valueCaptions[j];
         Label_ST[j].toolTip = valueTips[j];
         Label_ST[j].foreColor = PartColours[j];
@@ -118,12 +108,12 @@ void ColourFontDialog::design()
         QStringLiteral(" За настройване цвета на фона на бутоните "),
     };
     for (int k = 0; k < TargetCount; ++k) {
-        Option1[k] = make(ControlKind::OptionButton, QStringLiteral("Option1"), k, {3860, RowTops[k], 345, 285});
+        Option1[k] = makeControl(ControlKind::OptionButton, QStringLiteral("Option1"), k, {3860, RowTops[k], 345, 285});
         Option1[k].toolTip = optionTips[k];
         Option1[k].value = (k == WindowTarget) ? 1 : 0;
     }
 
-    Text_Cv[0] = make(ControlKind::TextBox, QStringLiteral("Text_Cv"), 0, {960, 3000, 1575, 405});
+    Text_Cv[0] = makeControl(ControlKind::TextBox, QStringLiteral("Text_Cv"), 0, {960, 3000, 1575, 405});
     Text_Cv[0].text = QStringLiteral("Шрифт");
     Text_Cv[0].align = Align::Center;
     Text_Cv[0].locked = true;
@@ -131,10 +121,10 @@ void ColourFontDialog::design()
     Text_Cv[0].fontName = OwnFont;
     Text_Cv[0].fontSize = OwnFontSize;
 
-    List_font[0] = make(ControlKind::ListBox, QStringLiteral("List_font"), 0, {240, 3480, 3135, 1485});
+    List_font[0] = makeControl(ControlKind::ListBox, QStringLiteral("List_font"), 0, {240, 3480, 3135, 1485});
     List_font[0].sorted = true;
     List_font[0].toolTip = QStringLiteral(" Определя избрания шрифт ");
-    List_font[1] = make(ControlKind::ListBox, QStringLiteral("List_font"), 1, {4080, 4200, 735, 630});
+    List_font[1] = makeControl(ControlKind::ListBox, QStringLiteral("List_font"), 1, {4080, 4200, 735, 630});
     for (int size = SizeListFirst; size <= SizeListLast; ++size)
         List_font[1].items.append(QString::number(size));
     List_font[1].toolTip = QStringLiteral(" Определя размера на буквите ");

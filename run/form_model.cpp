@@ -16,8 +16,10 @@ constexpr int AnswerFore = rgb(230, 230, 200);
 constexpr int HelpBack = rgb(40, 40, 40);
 constexpr int HelpFore = rgb(230, 230, 230);
 
-Control make(ControlKind kind, const QString &name, int index, TwipRect rect,
-             const QString &container = QString())
+} // namespace
+
+Control makeControl(ControlKind kind, const QString &name, int index, TwipRect rect,
+                    const QString &container)
 {
     Control c;
     c.kind = kind;
@@ -28,28 +30,26 @@ Control make(ControlKind kind, const QString &name, int index, TwipRect rect,
     return c;
 }
 
-} // namespace
-
 FormModel::FormModel()
 {
     backColor = WindowColor;
 
     // The question box, the six answer rows and the help box.
-    Text_otg[0] = make(ControlKind::TextBox, "Text_otg", 0, {1500, 20, 9800, 750});
+    Text_otg[0] = makeControl(ControlKind::TextBox, "Text_otg", 0, {1500, 20, 9800, 750});
     Text_otg[0].text = QStringLiteral("Въпрос");
     Text_otg[0].backColor = QuestionBack;
     Text_otg[0].foreColor = QuestionFore;
     Text_otg[0].multiLine = true;
     Text_otg[0].locked = true;
     for (int i = 1; i <= 6; ++i) {
-        Text_otg[i] = make(ControlKind::TextBox, "Text_otg", i, {1500, 800.0 + 650 * (i - 1), 9800, 600});
+        Text_otg[i] = makeControl(ControlKind::TextBox, "Text_otg", i, {1500, 800.0 + 650 * (i - 1), 9800, 600});
         Text_otg[i].text = QStringLiteral("Отговор %1").arg(i);
         Text_otg[i].backColor = AnswerBack;
         Text_otg[i].foreColor = AnswerFore;
         Text_otg[i].multiLine = true;
         Text_otg[i].locked = true;
     }
-    Text_otg[7] = make(ControlKind::TextBox, "Text_otg", 7, {3700, 4800, 7600, 1700});
+    Text_otg[7] = makeControl(ControlKind::TextBox, "Text_otg", 7, {3700, 4800, 7600, 1700});
     Text_otg[7].text = QStringLiteral(" ");
     Text_otg[7].backColor = HelpBack;
     Text_otg[7].foreColor = HelpFore;
@@ -78,7 +78,7 @@ FormModel::FormModel()
         QStringLiteral(" Маха грешен отговор, но намалява оценката "),
     };
     for (int i = 0; i < 6; ++i) {
-        cmdTest[i] = make(ControlKind::CommandButton, "cmdTest", i, buttonRects[i]);
+        cmdTest[i] = makeControl(ControlKind::CommandButton, "cmdTest", i, buttonRects[i]);
         cmdTest[i].text = captions[i];
         cmdTest[i].toolTip = tips[i];
         cmdTest[i].backColor = ButtonColor;
@@ -90,61 +90,61 @@ FormModel::FormModel()
 
     // Answer boxes: option buttons in Frame(1), check boxes in Frame(2); disabled at design.
     for (int i = 1; i <= 6; ++i) {
-        Otgowor_E[i] = make(ControlKind::OptionButton, "Otgowor_E", i,
+        Otgowor_E[i] = makeControl(ControlKind::OptionButton, "Otgowor_E", i,
                             {80, 150.0 + 650 * (i - 1), 200, 250}, QStringLiteral("Frame(1)"));
         Otgowor_E[i].enabled = false;
-        Otgowor_M[i] = make(ControlKind::CheckBox, "Otgowor_M", i,
+        Otgowor_M[i] = makeControl(ControlKind::CheckBox, "Otgowor_M", i,
                             {150, 150.0 + 650 * (i - 1), 200, 285}, QStringLiteral("Frame(2)"));
         Otgowor_M[i].enabled = false;
     }
-    Frame[1] = make(ControlKind::Frame, "Frame", 1, {1125, 800, 360, 3800});
-    Frame[2] = make(ControlKind::Frame, "Frame", 2, {1100, 800, 360, 3855});
+    Frame[1] = makeControl(ControlKind::Frame, "Frame", 1, {1125, 800, 360, 3800});
+    Frame[2] = makeControl(ControlKind::Frame, "Frame", 2, {1100, 800, 360, 3855});
     Frame[1].backColor = WindowColor;
     Frame[2].backColor = WindowColor;
 
     // Labels: the time counter, a hidden spare, the legends over the answers and time bars.
-    Label1[0] = make(ControlKind::Label, "Label1", 0, {10100, 7600, 1700, 400});
+    Label1[0] = makeControl(ControlKind::Label, "Label1", 0, {10100, 7600, 1700, 400});
     Label1[0].text = QStringLiteral("  ");
     Label1[0].align = Align::Center;
     Label1[0].toolTip = QStringLiteral(" Показва съотношение между изтекло и общо време отделени за въпроса/теста ");
     Label1[0].backColor = WindowColor;
     Label1[0].foreColor = rgb(255, 255, 255);
-    Label1[1] = make(ControlKind::Label, "Label1", 1, {11295, 7180, 495, 300});
+    Label1[1] = makeControl(ControlKind::Label, "Label1", 1, {11295, 7180, 495, 300});
     Label1[1].visible = false;
     Label1[1].enabled = false;
-    Label1[2] = make(ControlKind::Label, "Label1", 2, {11400, 240, 700, 6300});
+    Label1[2] = makeControl(ControlKind::Label, "Label1", 2, {11400, 240, 700, 6300});
     Label1[2].visible = false;
     Label1[2].toolTip = QStringLiteral("Показва съотношение междувъпроси/отговори: бяло - оставащи въпроси, зелено - верни отговори, червено - неверни");
-    Label1[3] = make(ControlKind::Label, "Label1", 3, {240, 840, 495, 3780});
+    Label1[3] = makeControl(ControlKind::Label, "Label1", 3, {240, 840, 495, 3780});
     Label1[3].visible = false;
     Label1[3].toolTip = QStringLiteral(" Показва съотношение между изтекло и общо време отделени за въпроса/теста ");
 
     // Registration entries, counter, percentage, mark and the hint/hold box.
-    Text_Dru[0] = make(ControlKind::TextBox, "Text_Dru", 0, {3650, 7050, 4300, 400});
+    Text_Dru[0] = makeControl(ControlKind::TextBox, "Text_Dru", 0, {3650, 7050, 4300, 400});
     Text_Dru[0].maxLength = 40;
     Text_Dru[0].toolTip = QStringLiteral(" Необходимо е да въведете името си във формат: Име Презиме Фамилия ");
-    Text_Dru[1] = make(ControlKind::TextBox, "Text_Dru", 1, {5200, 6600, 1200, 400});
+    Text_Dru[1] = makeControl(ControlKind::TextBox, "Text_Dru", 1, {5200, 6600, 1200, 400});
     Text_Dru[1].text = QStringLiteral("№");
     Text_Dru[1].locked = true;
     Text_Dru[1].align = Align::Center;
-    Text_Dru[2] = make(ControlKind::TextBox, "Text_Dru", 2, {6480, 6600, 600, 400});
+    Text_Dru[2] = makeControl(ControlKind::TextBox, "Text_Dru", 2, {6480, 6600, 600, 400});
     Text_Dru[2].text = QStringLiteral("%");
     Text_Dru[2].locked = true;
     Text_Dru[2].align = Align::Center;
-    Text_Dru[3] = make(ControlKind::TextBox, "Text_Dru", 3, {7150, 6600, 1600, 400});
+    Text_Dru[3] = makeControl(ControlKind::TextBox, "Text_Dru", 3, {7150, 6600, 1600, 400});
     Text_Dru[3].text = QStringLiteral("Оценка");
     Text_Dru[3].locked = true;
     Text_Dru[3].align = Align::Center;
-    Text_Dru[4] = make(ControlKind::TextBox, "Text_Dru", 4, {3650, 7500, 6300, 400});
+    Text_Dru[4] = makeControl(ControlKind::TextBox, "Text_Dru", 4, {3650, 7500, 6300, 400});
     Text_Dru[4].text = QStringLiteral("/Трябва да се въведат Име, презиме, фамилия;    №;    клас/");
     Text_Dru[4].locked = true;
     Text_Dru[4].align = Align::Center;
 
-    klas[0] = make(ControlKind::ComboBox, "klas", 0, {8000, 7050, 900, 405});
+    klas[0] = makeControl(ControlKind::ComboBox, "klas", 0, {8000, 7050, 900, 405});
     for (int i = 1; i <= 30; ++i)
         klas[0].items.append(QStringLiteral("%1").arg(i, 2));
     klas[0].toolTip = QStringLiteral(" Необходимо е да въведете и/или изберете (с плъзгача) и посочите (с курсора) номера си в клас ");
-    klas[1] = make(ControlKind::ComboBox, "klas", 1, {8950, 7050, 900, 405});
+    klas[1] = makeControl(ControlKind::ComboBox, "klas", 1, {8950, 7050, 900, 405});
     const QString letters = QStringLiteral("абвгде");
     for (int grade = 9; grade <= 12; ++grade)
         for (QChar letter : letters)
@@ -152,11 +152,11 @@ FormModel::FormModel()
     klas[1].toolTip = QStringLiteral(" Необходимо е да въведете и/или изберете (с плъзгача) и посочите (с курсора) клас ");
 
     // Picture panel and its scroll bars.
-    Picture_T = make(ControlKind::PictureBox, "Picture_T", -1, {150, 4680, 3400, 3350});
+    Picture_T = makeControl(ControlKind::PictureBox, "Picture_T", -1, {150, 4680, 3400, 3350});
     Picture_T.backColor = WindowColor;
     Picture_T.toolTip = QStringLiteral(" За да разгледате съдържанието на графиката посредством курсора преместете  плъзгачите или щракнете с левия бутон на мишката ");
-    HScroll_T = make(ControlKind::HScrollBar, "HScroll_T", -1, {150, 1, 3250, 150}, QStringLiteral("Picture_T"));
-    VScroll_T = make(ControlKind::VScrollBar, "VScroll_T", -1, {1, 100, 150, 3250}, QStringLiteral("Picture_T"));
+    HScroll_T = makeControl(ControlKind::HScrollBar, "HScroll_T", -1, {150, 1, 3250, 150}, QStringLiteral("Picture_T"));
+    VScroll_T = makeControl(ControlKind::VScrollBar, "VScroll_T", -1, {1, 100, 150, 3250}, QStringLiteral("Picture_T"));
 
     // Bar shapes, hidden at design.
     struct ShapeDesign {
@@ -175,7 +175,7 @@ FormModel::FormModel()
         {{3720, 7950, 20, 200}, ShapeKind::Oval, BorderLine::Solid, rgb(0, 192, 0)},
     };
     for (int i = 0; i < 7; ++i) {
-        Shape_Lenta[i] = make(ControlKind::Shape, "Shape_Lenta", i, shapes[i].rect);
+        Shape_Lenta[i] = makeControl(ControlKind::Shape, "Shape_Lenta", i, shapes[i].rect);
         Shape_Lenta[i].shape = shapes[i].shape;
         Shape_Lenta[i].borderLine = shapes[i].border;
         Shape_Lenta[i].fillColor = shapes[i].fill;

@@ -98,6 +98,10 @@ struct PictureCopy {
     bool operator==(const PictureCopy &) const = default;
 };
 
+// A control of the given kind, name, index (-1 for a single control) and place.
+Control makeControl(ControlKind kind, const QString &name, int index, TwipRect rect,
+                    const QString &container = QString());
+
 struct MenuItem {
     QString name;
     QString caption;
