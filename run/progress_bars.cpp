@@ -38,11 +38,7 @@ void ProgressBars::seed(const ProportionalLayout &layout, int questionCount, int
     g[RemainingHeight] = at(RemainingShape, L::Height);
     g[AnswersStep] = stepOf(at(RemainingShape, L::Height), questionCount);
     g[CorrectDrawn] = 0;
-    g[UsedTimeTop] = at(UsedTimeShape, L::Top);
-    g[TimeLeftHeight] = at(TimeLeftShape, L::Height);
-    g[UsedTimeHeight] = at(UsedTimeShape, L::Height);
-    g[TimeStep] = stepOf(at(TimeLeftShape, L::Height), timeLimit);
-    g[TimeStepsDone] = 0;
+    startTimeBar(layout, timeLimit);
     g[SaveLeft] = at(SaveRemainingShape, L::Left);
     g[SaveRemainingWidth] = at(SaveRemainingShape, L::Width);
     g[SaveDoneWidth] = at(SaveDoneShape, L::Width);
@@ -55,6 +51,11 @@ void ProgressBars::resetTimeBar(const ProportionalLayout &layout, int wholeTestM
 {
     if (wholeTestMinutes > 0)
         return;
+    startTimeBar(layout, timeLimit);
+}
+
+void ProgressBars::startTimeBar(const ProportionalLayout &layout, int timeLimit)
+{
     const auto at = [&layout](int shape, int column) {
         return layout.measureAtCapture(ProportionalLayout::BarRowFirst + shape, column);
     };

@@ -75,6 +75,10 @@ public:
     std::array<float, 31> BarGeometry{};
     int16_t BarUpdates = 0;    // calls of updateAnswerBars in the run
     int16_t SaveStepLimit = 0; // steps of the save bar: one per question line
+
+private:
+    // The time bar's geometry at the capture size, no step done.
+    void startTimeBar(const ProportionalLayout &layout, int timeLimit);
 };
 
 } // namespace veriton
