@@ -94,14 +94,6 @@ public:
     int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
     void Poema_Nastrojki();
     void Izbor_Poreden_Wyp() {}
-    // The header line of the results file, as registration writes it; a fixture that sets up a
-    // registered run writes it the same way. True when it is written or no results file is
-    // kept. False when it could not be written: the learner has been told, and the call may
-    // be repeated.
-    bool WriteResultsHeader();
-    // The text with every comma made a blank, so that an entry cannot add fields to a line of
-    // the results file.
-    static QString StripCommas(const QString &text);
 
     // ---- State of the run -----------------------------------------------------------------
     Services svc;
@@ -270,6 +262,13 @@ private:
     // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
     QString resultsFileName() const;
     void CheckRepetitionInterval();
+    // The text with every comma, TAB and line break made a blank, so that an entry cannot add
+    // fields or lines to the results file.
+    static QString StripCommas(const QString &text);
+    // The header line of the results file, as registration writes it. True when it is written
+    // or no results file is kept. False when it could not be written: the learner has been
+    // told, and the call may be repeated.
+    bool WriteResultsHeader();
     // True when the report is written or none is due. False when it could not be written and
     // the learner gave up trying again; the file then keeps what it held before.
     bool WriteResultsReport();

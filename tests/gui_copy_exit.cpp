@@ -30,7 +30,7 @@ struct Window {
         run.start();
         run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                             QStringLiteral("1234"));
-        run.t.WriteResultsHeader();
+        run.writeHeader();
         run.t.svc.dialogs = &dialogs;
         run.t.svc.clipboard = &clipboard;
         view = std::make_unique<MainView>(run.t);

@@ -39,7 +39,7 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     QtDialogs dialogs;
     run.t.svc.dialogs = &dialogs;
     MainView view(run.t);

@@ -19,7 +19,7 @@ std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{33,
     run->start();
     run->registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                          QStringLiteral("1234"));
-    if (!run->t.WriteResultsHeader())
+    if (!run->writeHeader())
         return nullptr;
     return run;
 }

@@ -96,7 +96,7 @@ void playExample(QuizRun &run)
     run.start();
     run.registerLearner(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
                         QStringLiteral("2413"));
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     run.answer(1, QStringLiteral("1010"));
     run.t.QuestionSeconds[1] = 42;
     run.t.AttemptCounts[1] = 2;
@@ -172,7 +172,7 @@ void ResultsFileTest::fileName()
     QCOMPARE(run.t.ResultsFilePath, name);
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     QVERIFY(QFile::exists(run.t.localPath(name)));
 }
 
@@ -238,7 +238,7 @@ void ResultsFileTest::neverShownQuestion()
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QString("123456").left(answerCount));
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     const QStringList lines = reportLines(run);
     const QString prefix = QStringLiteral("MERIDAX, 9а, 1,Ана, 3,");
     const auto line = std::find_if(lines.begin(), lines.end(),
@@ -282,7 +282,7 @@ void ResultsFileTest::commasStripped()
     run.start();
     run.registerLearner(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
                         QStringLiteral("10\r\nа"), QStringLiteral("1234"));
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     QCOMPARE(run.t.form.Text_Dru[0].text, QStringLiteral("Иван Петров Иванов"));
     QCOMPARE(run.t.form.klas[0].items[0], QStringLiteral("1 2"));
     QCOMPARE(run.t.form.klas[1].items[0], QStringLiteral("10  а"));
@@ -365,7 +365,7 @@ void ResultsFileTest::reportOnFirstQuestion()
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     run.t.OrderOffset = 16; // position 2 shows question 1
     run.answer(17, QStringLiteral("1001"));
     run.t.Position = 2;
@@ -403,7 +403,7 @@ void ResultsFileTest::noResultsFile()
     run.platform.dialogs.clear();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     run.answer(1, QStringLiteral("1010"));
     run.platform.dialogs.answers = {AnswerYes};
     QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
@@ -428,7 +428,7 @@ void ResultsFileTest::headerDeletesLeftover()
     QVERIFY(leftover.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
     run.registerLearner(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
                         QStringLiteral("2413"));
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     QCOMPARE(run.resultsBytes(), exampleHeader(QStringLiteral(",")));
 }
 
@@ -511,7 +511,7 @@ void ResultsFileTest::headerFolderReadOnly()
     run.t.svc.files = &files;
     run.registerLearner(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
                         QStringLiteral("2413"));
-    QVERIFY(!run.t.WriteResultsHeader());
+    QVERIFY(!run.writeHeader());
     QCOMPARE(run.platform.dialogs.boxes.size(), size_t(1));
     const MessageRequest box = run.platform.dialogs.boxes[0];
     QCOMPARE(box.code, -1);
@@ -522,7 +522,7 @@ void ResultsFileTest::headerFolderReadOnly()
 
     // Once the folder takes writes again, the next try writes the header.
     files.readOnly = false;
-    QVERIFY(run.t.WriteResultsHeader());
+    QVERIFY(run.writeHeader());
     QCOMPARE(run.resultsBytes(), exampleHeader(QStringLiteral(",")));
 }
 

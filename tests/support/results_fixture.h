@@ -48,6 +48,8 @@ public:
 
     // The score of the run as it stands, as "Оцени" (quiet 0) or the report (quiet 1) computes it.
     void computeScore(int quiet) { t.ComputeScore(quiet); }
+    // The header line as registration writes it.
+    bool writeHeader() { return t.WriteResultsHeader(); }
     // The report as the end of the run writes it, without ending the program.
     bool writeReport() { return t.WriteResultsReport(); }
 
