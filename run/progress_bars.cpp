@@ -22,13 +22,19 @@ float stepOf(float size, int count)
     return float(static_cast<long long>(roundHalfEven(size)) / count);
 }
 
+// The place or size of a bar shape at the layout capture: at(shape, column).
+auto capturedMeasure(const ProportionalLayout &layout)
+{
+    return [&layout](int shape, int column) {
+        return layout.measureAtCapture(ProportionalLayout::BarRowFirst + shape, column);
+    };
+}
+
 } // namespace
 
 void ProgressBars::seed(const ProportionalLayout &layout, int questionCount, int timeLimit)
 {
-    const auto at = [&layout](int shape, int column) {
-        return layout.measureAtCapture(ProportionalLayout::BarRowFirst + shape, column);
-    };
+    const auto at = capturedMeasure(layout);
     using L = ProportionalLayout;
     auto &g = *this;
     g[WrongTop] = at(WrongShape, L::Top);
@@ -56,9 +62,7 @@ void ProgressBars::resetTimeBar(const ProportionalLayout &layout, int wholeTestM
 
 void ProgressBars::startTimeBar(const ProportionalLayout &layout, int timeLimit)
 {
-    const auto at = [&layout](int shape, int column) {
-        return layout.measureAtCapture(ProportionalLayout::BarRowFirst + shape, column);
-    };
+    const auto at = capturedMeasure(layout);
     using L = ProportionalLayout;
     auto &g = *this;
     g[UsedTimeTop] = at(UsedTimeShape, L::Top);

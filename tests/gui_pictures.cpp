@@ -6,7 +6,7 @@
 #include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/fakes.h"
-#include "support/settings_writer.h"
+#include "support/startup_fixture.h"
 
 #include <QCheckBox>
 #include <QAction>
@@ -29,9 +29,7 @@ const QString Training = QStringLiteral("3=1 4=1 6=1 22=1");
 struct Window {
     explicit Window(const QString &settings)
     {
-        writeSettingsFile(platform, QStringLiteral("MERIDAX"), settingsFrom(settings));
-        logic = std::make_unique<TestNach>(platform.services(), TestContent::builtIn());
-        logic->Form_Load();
+        logic = startBuiltIn(platform, settings);
         logic->svc.dialogs = &dialogs; // real message boxes from here on
         view = std::make_unique<MainView>(*logic);
         view->attachDialogs(dialogs);

@@ -3,7 +3,7 @@
 // while the test clock stands still, and a move back that ends a running reveal.
 
 #include "support/fakes.h"
-#include "support/settings_writer.h"
+#include "support/startup_fixture.h"
 
 #include "run/test_nach.h"
 
@@ -21,9 +21,7 @@ const QString Training = QStringLiteral("3=1 4=1 6=1 7=1 22=1");
 struct PictureRun {
     explicit PictureRun(const QString &settings)
     {
-        writeSettingsFile(platform, QStringLiteral("MERIDAX"), settingsFrom(settings));
-        t = std::make_unique<TestNach>(platform.services(), TestContent::builtIn());
-        t->Form_Load();
+        t = startBuiltIn(platform, settings);
     }
     void registerLearner()
     {

@@ -5,7 +5,10 @@
 #include "support/fixture_content.h"
 #include "support/settings_writer.h"
 
+#include "run/test_nach.h"
+
 #include <QMap>
+#include <memory>
 
 namespace veriton::test {
 
@@ -13,5 +16,9 @@ namespace veriton::test {
 // 71..83 and `records` records in all.
 void writeSettings(FakePlatform &platform, const QMap<int, double> &values = {},
                    const QMap<int, QString> &grades = {}, int records = 83);
+
+// The built-in test after start-up, with MERIDAX.CFG written from a compact settings text
+// ("3=1 6=1 22=1").
+std::unique_ptr<TestNach> startBuiltIn(FakePlatform &platform, const QString &settings);
 
 } // namespace veriton::test
