@@ -349,8 +349,10 @@ std::vector<Picture> pictures()
         const QColor colours[] = {Ruby, Emerald, Sapphire, Amethyst};
         const QString names[] = {QStringLiteral("рубин"), QStringLiteral("изумруд"), QStringLiteral("сапфир"),
                                  QStringLiteral("аметист")};
+        // Two rows of a stone with its name just under it; the lower names stay clear of the
+        // caption.
         for (int i = 0; i < 4; ++i) {
-            const QPointF c(a.width() * (i % 2 ? 0.72 : 0.28), a.height() * (i < 2 ? 0.3 : 0.74));
+            const QPointF c(a.width() * (i % 2 ? 0.72 : 0.28), a.height() * (i < 2 ? 0.2 : 0.67));
             facetedGem(p, c, 26, colours[i]);
             text(p, c + QPointF(0, 35), names[i], 11);
         }
@@ -367,14 +369,23 @@ std::vector<Picture> pictures()
         background(p, s);
         const double ch = caption(p, s, QStringLiteral("Кои от тях са берил?"));
         const QRectF a = area(s, ch);
-        drawCrystal(p, topazCrystal(TopazGold), QPointF(a.width() * 0.2, a.height() * 0.42), 26, {25, 15, 0});
-        drawCrystal(p, tourmalineCrystal(1.2), QPointF(a.width() * 0.43, a.height() * 0.42), 26, {20, 15, 0});
-        drawCrystal(p, hexPrism(Emerald, 0.5, 1.1), QPointF(a.width() * 0.64, a.height() * 0.42), 26, {20, 15, 0});
-        drawCrystal(p, hexPrism(Aquamarine, 0.5, 1.3), QPointF(a.width() * 0.85, a.height() * 0.42), 26, {10, 15, 0});
-        const QString names[] = {QStringLiteral("топаз"), QStringLiteral("турмалин"), QStringLiteral("изумруд"),
-                                 QStringLiteral("аквамарин")};
-        for (int i = 0; i < 4; ++i)
-            text(p, QPointF(a.width() * (0.2 + 0.215 * i), a.height() * (i % 2 ? 0.92 : 0.84)), names[i], 10);
+        struct Sample { Crystal crystal; double x; View view; QString name; };
+        const Sample samples[] = {
+            {topazCrystal(TopazGold), 0.14, {25, 15, 0}, QStringLiteral("топаз")},
+            {tourmalineCrystal(1.2), 0.35, {20, 15, 0}, QStringLiteral("турмалин")},
+            {hexPrism(Emerald, 0.5, 1.1), 0.595, {20, 15, 0}, QStringLiteral("изумруд")},
+            {hexPrism(Aquamarine, 0.5, 1.3), 0.85, {10, 15, 0}, QStringLiteral("аквамарин")},
+        };
+        // The names stand in one row just under the crystals, each centred under its own; the
+        // crystals are spaced so that the names fit side by side.
+        double bottom = 0;
+        for (const Sample &c : samples) {
+            const QPointF at(a.width() * c.x, a.height() * 0.46);
+            drawCrystal(p, c.crystal, at, 26, c.view);
+            bottom = std::max(bottom, crystalBounds(c.crystal, at, 26, c.view).bottom());
+        }
+        for (const Sample &c : samples)
+            text(p, QPointF(a.width() * c.x, bottom + 10), c.name, 9);
     }});
 
     list.push_back({'W', 4, 420, 330, [](QPainter &p, const QSize &s) {

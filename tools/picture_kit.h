@@ -252,6 +252,26 @@ inline QColor shaded(const QColor &c, double light, double alpha)
     return out;
 }
 
+// Where a turned model point lands in the picture: one model unit is `scale` pixels, y up.
+inline QPointF onPicture(V3 turned, QPointF centre, double scale)
+{
+    return QPointF(centre.x() + turned.x * scale, centre.y() - turned.y * scale);
+}
+
+// The rectangle that drawCrystal covers with the same arguments (its outline, without the pen).
+inline QRectF crystalBounds(const Crystal &crystal, QPointF centre, double scale, const View &view)
+{
+    double left = centre.x(), right = centre.x(), top = centre.y(), bottom = centre.y();
+    for (const V3 &q : crystal.points) {
+        const QPointF at = onPicture(turn(q, view), centre, scale);
+        left = std::min(left, at.x());
+        right = std::max(right, at.x());
+        top = std::min(top, at.y());
+        bottom = std::max(bottom, at.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
 // Draws the crystal centred at `centre`, one model unit being `scale` pixels.
 inline void drawCrystal(QPainter &p, const Crystal &crystal, QPointF centre, double scale, const View &view)
 {
@@ -260,7 +280,7 @@ inline void drawCrystal(QPainter &p, const Crystal &crystal, QPointF centre, dou
     std::vector<V3> turned;
     for (const V3 &q : crystal.points)
         turned.push_back(turn(q, view));
-    auto project = [&](V3 q) { return QPointF(centre.x() + q.x * scale, centre.y() - q.y * scale); };
+    auto project = [&](V3 q) { return onPicture(q, centre, scale); };
 
     double yMin = 1e9, yMax = -1e9;
     for (const V3 &q : crystal.points) {
