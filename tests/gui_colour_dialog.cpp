@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -165,6 +166,40 @@ private slots:
         }));
         QCOMPARE(w.textBack(2), QColor(255, 70, 30));
         QCOMPARE(w.view->textOtg(2)->font().pointSizeF(), 14.0);
+    }
+
+    // The buttons' blue is the last row that "Запис" writes back.
+    void saveKeepsTheButtonBlue()
+    {
+        Window w;
+        const bool seen = w.openDialog([](ColourDialogView *dialog) {
+            clickOption(dialog->option(ButtonTarget));
+            QCOMPARE(dialog->slider(2)->value(), 0);
+            QTest::keyClick(dialog->slider(2), Qt::Key_End);
+            QCOMPARE(dialog->findChild<QLabel *>("Label_ST_2")->text(), QStringLiteral("255"));
+            QCOMPARE(dialog->swatch()->palette().color(QPalette::Window), QColor(65, 128, 255));
+            clickMenu(dialog, dialog->saveAction());
+        });
+        QVERIFY(seen);
+        QVERIFY(!QApplication::activeModalWidget());
+        const AppearanceList &list = w.run.t.appearance;
+        QCOMPARE(list.row(ButtonColourRow), QString::number(rgb(65, 128, 255)));
+        QCOMPARE(list.row(ButtonColourRow + 1), QStringLiteral("65"));
+        QCOMPARE(list.row(ButtonColourRow + 2), QStringLiteral("128"));
+        QCOMPARE(list.row(ButtonColourRow + 3), QStringLiteral("255"));
+        QCOMPARE(w.view->button(NextButton)->palette().color(QPalette::Button), QColor(65, 128, 255));
+
+        // Opened again, the button colour's sliders stand where they were saved.
+        QList<int> sliders;
+        QColor swatch;
+        QVERIFY(w.openDialog([&sliders, &swatch](ColourDialogView *dialog) {
+            clickOption(dialog->option(ButtonTarget));
+            sliders = {dialog->slider(0)->value(), dialog->slider(1)->value(), dialog->slider(2)->value()};
+            swatch = dialog->swatch()->palette().color(QPalette::Window);
+            clickMenu(dialog, dialog->cancelAction());
+        }));
+        QCOMPARE(sliders, (QList<int>{65, 128, 255}));
+        QCOMPARE(swatch, QColor(65, 128, 255));
     }
 
     void closingWithoutSaveChangesNothing_data()

@@ -229,6 +229,42 @@ private slots:
         QCOMPARE(f.form.Text_otg[4].fontSize, 14.0);
     }
 
+    // Every part of every colour goes back to the list, the last row (the buttons' blue) too,
+    // and the next opening starts from it.
+    void saveWritesEveryColourPart_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("part");
+        const char *targets[] = {"window", "text background", "text", "buttons"};
+        const char *parts[] = {"red", "green", "blue"};
+        for (int k = 0; k < TargetCount; ++k)
+            for (int j = 0; j < 3; ++j)
+                QTest::addRow("%s %s", targets[k], parts[j]) << k << j;
+    }
+    void saveWritesEveryColourPart()
+    {
+        QFETCH(int, target);
+        QFETCH(int, part);
+        const int moved = 123; // no part of the design colours
+        DialogFixture f;
+        ColourFontDialog &d = f.dialog;
+        d.setOptionButton(target);
+        const int before = d.CurrentColour;
+        d.learnerMovesSlider(part, moved);
+        const int composed = (before & ~(0xff << (8 * part))) | (moved << (8 * part));
+        d.mnu_zapis_Click();
+
+        QCOMPARE(f.list.row(colourRow(target)), QString::number(composed));
+        for (int j = 0; j < 3; ++j)
+            QCOMPARE(f.list.row(colourRow(target) + 1 + j), QString::number(colourPart(composed, j)));
+
+        d.load();
+        d.setOptionButton(target);
+        QCOMPARE(d.Slider1[part].value, moved);
+        QCOMPARE(d.CurrentColour, composed);
+        QCOMPARE(d.Option1[target].backColor, composed);
+    }
+
     void saveWithoutTouchingTheFontList_data()
     {
         QTest::addColumn<QStringList>("offered");
