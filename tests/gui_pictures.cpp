@@ -1,6 +1,7 @@
 // The pictures in the real window: the start picture and a question's picture painted in the
 // panel, a scroll bar moved with the mouse, the enlarged view opened by a click on the panel,
-// and a reveal on the real timer that goes on painting under a message box.
+// and a reveal on the real timer that goes on painting under a message box; what the screen
+// shows of the panel after a scroll and between the tiles of a reveal.
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -63,6 +65,21 @@ struct Window {
     }
     // The panel's inner area as painted.
     QImage panelImage() const { return view->picturePanel()->surface()->grab().toImage(); }
+    // The panel's inner area as the screen shows it: the window as last painted, cut to the
+    // panel. Unlike panelImage(), which paints afresh, it misses a change that the panel was
+    // never asked to repaint.
+    QImage screenPanelImage() const
+    {
+        const QWidget *inner = view->picturePanel()->surface();
+        const QRect onWindow(inner->mapTo(view.get(), QPoint(0, 0)), inner->size());
+        return view->screen()->grabWindow(view->winId()).toImage().copy(onWindow);
+    }
+    // The screen shows the panel as it paints now.
+    bool screenShowsPanel() const
+    {
+        return screenPanelImage().convertToFormat(QImage::Format_RGB32)
+            == panelImage().convertToFormat(QImage::Format_RGB32);
+    }
     QString questionPicture(int q) const { return logic->content.picture(Holder::Test_GraW, q).file; }
 
     FakePlatform platform;
@@ -110,6 +127,7 @@ private slots:
         PictureBoxWidget *panel = w.view->picturePanel();
         QVERIFY(panel->isVisible());
         QVERIFY(showsLastCopy(w, w.questionPicture(0)));
+        QTRY_VERIFY(w.screenShowsPanel());
 
         // The horizontal bar: a click on its track beyond the thumb moves the view.
         QScrollBar *bar = w.view->hScroll();
@@ -122,6 +140,8 @@ private slots:
         QCOMPARE(w.logic->form.Picture_T_copies.back().source.left, double(bar->value()));
         QTRY_VERIFY(w.panelImage() != before);
         QVERIFY(showsLastCopy(w, w.questionPicture(0)));
+        // The scrolled view reaches the screen.
+        QTRY_VERIFY(w.screenShowsPanel());
 
         // A click on the panel opens the whole picture in the enlarged view.
         QTest::mouseClick(panel->surface(), Qt::LeftButton, {}, panel->surface()->rect().center());
@@ -163,6 +183,13 @@ private slots:
         QVERIFY(!w.view->button(NextButton)->isEnabled());
         QVERIFY(!w.view->picturePanel()->isEnabled());
         QVERIFY(!w.view->hScroll()->isEnabled());
+
+        // The tiles reach the screen as they are painted, between two ticks, not only when the
+        // reveal ends.
+        for (const size_t tiles : {5, 12}) {
+            QTRY_VERIFY(w.logic->reveal.running() && w.logic->form.Picture_T_copies.size() >= tiles
+                        && w.screenShowsPanel());
+        }
 
         // The exit menu asks for confirmation; the reveal goes on under the box, and "No"
         // goes back to the test.
