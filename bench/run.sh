@@ -8,21 +8,18 @@ runs="${1:-10}"
 [ "$runs" -ge 10 ] || { echo "at least 10 runs" >&2; exit 2; }
 
 "$here/scripts/install-deps.sh"
-command -v xwininfo >/dev/null || { sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo);
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq x11-utils >/dev/null; }
 "$here/scripts/build.sh" >/dev/null
 cmake -S "$here/bench/bare" -B "$here/build/bench-bare" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build/bench-bare" >/dev/null
 
-# The program needs its settings file in the TEST folder of the drive it starts from.
-root="$(df --output=target "$here" | tail -n 1)"
-folder="${root%/}/TEST"
-mkdir -p "$folder"
-placed=""
-if [ ! -e "$folder/MERIDAX.CFG" ]; then
-  cp "$here/sample/MERIDAX.CFG" "$folder/MERIDAX.CFG"
-  placed=yes
-fi
+# The program needs its settings file in the TEST folder of the drive it starts from; a sample
+# one put there for the benchmark, and the folder when the benchmark made it, are taken away
+# again at the end.
+source "$here/scripts/test_folder.sh"
+prepare_test_folder "$here" "$here/sample/MERIDAX.CFG"
+folder="$test_folder"
+placed="$placed_settings"
+made="$made_folder"
 if [ -e "$folder/MERIDAX.0AS" ] && [ ! -s "$folder/MERIDAX.0AS" ]; then
   echo "A run of the test is in progress (zero-length $folder/MERIDAX.0AS); not benchmarking." >&2
   exit 1
@@ -31,7 +28,8 @@ fi
 display=":$((100 + RANDOM % 400))"
 Xvfb "$display" -screen 0 1366x768x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; [ -z "$placed" ] || rm -f "$folder/MERIDAX.CFG"' EXIT
+trap 'kill $xvfb 2>/dev/null; [ -z "$placed" ] || rm -f "$folder/MERIDAX.CFG";
+  [ -z "$made" ] || rmdir "$folder" 2>/dev/null || true' EXIT
 sleep 1
 cd "$here"
 DISPLAY="$display" python3 "$here/bench/startup.py" "$here/build/app/zep" \

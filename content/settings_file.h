@@ -17,6 +17,8 @@ constexpr int SettingsRecordLength = 48;
 constexpr int SettingsTextLength = 36;
 constexpr int FirstGradeRecord = 71;
 constexpr int LastGradeRecord = 83;
+// The bytes of the records the program uses; records after the last grade record are not read.
+constexpr qint64 SettingsBytesUsed = qint64(LastGradeRecord) * SettingsRecordLength;
 
 // The scrambling key of this build.
 constexpr uint8_t GradeKey = VERITON_GRADE_KEY;

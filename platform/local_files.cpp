@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,6 +25,8 @@ QString systemErrorText(int errorNumber)
     case EFBIG: return QStringLiteral("файлът надхвърля допустимия размер");
     case EISDIR: return QStringLiteral("на мястото на файла има папка");
     case ENOTDIR: return QStringLiteral("на мястото на папката има файл");
+    case ELOOP: return QStringLiteral("на мястото на файла има символна връзка");
+    case ENXIO: return QStringLiteral("на мястото на файла има нещо, което не е обикновен файл");
     case EBUSY:
     case ETXTBSY:
     case EWOULDBLOCK: return QStringLiteral("файлът е зает от друга програма");
@@ -42,6 +45,52 @@ bool fail(QString *error, int errorNumber)
     if (error)
         *error = systemErrorText(errorNumber);
     return false;
+}
+
+// The reason for an entry that is not a plain file: a folder, a symbolic link, or anything else
+// (a named pipe, a device, a socket).
+int notPlainFileError(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return EISDIR;
+    return S_ISLNK(mode) ? ELOOP : ENXIO;
+}
+
+// The entry at the path itself; a link is not followed. False when there is none.
+bool entryAt(const QString &path, struct stat *st)
+{
+    return ::lstat(native(path).constData(), st) == 0;
+}
+
+// Opens the plain file at the path, never what a link there points to, and without waiting on
+// whatever stands there (a named pipe with no one at its other end, a device). What turns out
+// not to be a plain file is closed again untouched. -1 with errno set on failure, the reason
+// naming what stands at the file's place.
+int openPlainFile(const QString &path, int flags, mode_t mode = 0)
+{
+    const QByteArray name = native(path);
+    const int fd = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    struct stat st;
+    if (fd < 0) {
+        const int saved = errno;
+        errno = (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            ? notPlainFileError(st.st_mode) : saved;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = notPlainFileError(st.st_mode);
+        return -1;
+    }
+    // A plain file reads and writes the usual way, waiting for the disk.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 // Writes all bytes, retrying short writes; false with errno set on failure.
@@ -104,13 +153,13 @@ bool syncFolder(const QString &folder, QString *error)
 bool LocalFiles::exists(const QString &path) const
 {
     struct stat st;
-    return ::stat(native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return entryAt(path, &st) && S_ISREG(st.st_mode);
 }
 
 qint64 LocalFiles::length(const QString &path) const
 {
     struct stat st;
-    if (::stat(native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!entryAt(path, &st) || !S_ISREG(st.st_mode))
         return -1;
     return st.st_size;
 }
@@ -118,10 +167,10 @@ qint64 LocalFiles::length(const QString &path) const
 int LocalFiles::attributes(const QString &path) const
 {
     struct stat st;
-    if (::stat(native(path).constData(), &st) != 0)
+    if (!entryAt(path, &st))
         return -1;
     if (!S_ISREG(st.st_mode))
-        return 16; // a folder
+        return 16; // a folder or another entry that is no plain file
     int attributes = AttrArchive;
     if (!(st.st_mode & S_IWUSR))
         attributes |= AttrReadOnly;
@@ -131,15 +180,21 @@ int LocalFiles::attributes(const QString &path) const
 bool LocalFiles::setNormal(const QString &path, QString *error)
 {
     struct stat st;
-    if (::stat(native(path).constData(), &st) != 0)
+    if (!entryAt(path, &st))
         return fail(error, errno);
-    if (::chmod(native(path).constData(), (st.st_mode | S_IWUSR) & 07777) != 0)
+    if (!S_ISREG(st.st_mode))
+        return fail(error, notPlainFileError(st.st_mode));
+    // Should a link take the file's place meanwhile, the change is refused, not made to what
+    // the link points to.
+    if (::fchmodat(AT_FDCWD, native(path).constData(), (st.st_mode | S_IWUSR) & 07777,
+                   AT_SYMLINK_NOFOLLOW) != 0)
         return fail(error, errno);
     return true;
 }
 
 bool LocalFiles::remove(const QString &path, QString *error)
 {
+    // Removes the entry itself; a link goes, what it points to stays.
     if (::unlink(native(path).constData()) != 0)
         return fail(error, errno);
     return true;
@@ -147,21 +202,23 @@ bool LocalFiles::remove(const QString &path, QString *error)
 
 std::optional<QDateTime> LocalFiles::modificationTime(const QString &path) const
 {
-    QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    struct stat st;
+    if (!entryAt(path, &st) || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return info.lastModified();
+    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
 
-bool LocalFiles::readAll(const QString &path, QByteArray *data, QString *error) const
+bool LocalFiles::readFirst(const QString &path, qint64 maxBytes, QByteArray *data,
+                           QString *error) const
 {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = openPlainFile(path, O_RDONLY);
     if (fd < 0)
         return fail(error, errno);
     QByteArray result;
     char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (result.size() < maxBytes) {
+        const size_t wanted = size_t(std::min<qint64>(qint64(sizeof buffer), maxBytes - result.size()));
+        const ssize_t got = ::read(fd, buffer, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -180,7 +237,7 @@ bool LocalFiles::readAll(const QString &path, QByteArray *data, QString *error) 
 
 bool LocalFiles::append(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = openPlainFile(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0)
         return fail(error, errno);
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -197,7 +254,7 @@ bool LocalFiles::replace(const QString &path, const QByteArray &bytes, QString *
 {
     const QString temporary = path + QStringLiteral(".new");
     const QByteArray tmp = native(temporary);
-    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = openPlainFile(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return fail(error, errno);
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -234,13 +291,14 @@ bool LocalFiles::makeFolder(const QString &path, QString *error)
 std::unique_ptr<HeldFile> LocalFiles::createHeld(const QString &path, const QByteArray &buffered,
                                                  QString *error)
 {
-    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = openPlainFile(path, O_WRONLY | O_CREAT, 0644);
     if (fd < 0) {
         fail(error, errno);
         return nullptr;
     }
-    // Other programs of ours may read the marker but not take it for writing.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Other programs of ours may read the marker but not take it for writing. It is emptied
+    // only once it is ours: a file that another program holds keeps its bytes.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
         const int saved = errno;
         ::close(fd);
         fail(error, saved);

@@ -24,7 +24,8 @@ public:
     bool setNormal(const QString &path, QString *error) override;
     bool remove(const QString &path, QString *error) override;
     std::optional<QDateTime> modificationTime(const QString &path) const override;
-    bool readAll(const QString &path, QByteArray *data, QString *error) const override;
+    bool readFirst(const QString &path, qint64 maxBytes, QByteArray *data,
+                   QString *error) const override;
     bool append(const QString &path, const QByteArray &bytes, QString *error) override;
     bool replace(const QString &path, const QByteArray &bytes, QString *error) override;
     bool makeFolder(const QString &path, QString *error) override;

@@ -56,20 +56,33 @@ public:
 
 // File statements. Every path is a local path (see Drive::resolve). Failures return false with
 // a reason in *error (in Bulgarian, for the learner), never throw.
+//
+// The files of the program are plain files of their own: whatever else stands at a file's place
+// (a folder, a named pipe, a device, a socket, a symbolic link, even one to a plain file) is not
+// that file. No statement follows a link at the file's place, and none waits on what it finds
+// there: the ones that only look answer as if there were no file, the ones that open fail with
+// the reason, and nothing a link points to is read, written, created or changed.
 class Files {
 public:
     virtual ~Files() = default;
-    // True when a regular file (not a folder) of that path exists.
+    // True when a plain file of that path exists.
     virtual bool exists(const QString &path) const = 0;
-    // Length in bytes, -1 when there is no such file.
+    // Length in bytes, -1 when there is no plain file of that path.
     virtual qint64 length(const QString &path) const = 0;
-    // FileAttribute bits; -1 when there is no such file.
+    // FileAttribute bits of a plain file; 16 for anything else at that place (a folder, a link),
+    // -1 when there is nothing.
     virtual int attributes(const QString &path) const = 0;
+    // Clears the read-only attribute of a plain file; fails on anything else.
     virtual bool setNormal(const QString &path, QString *error) = 0;
+    // Removes the entry itself (a link, not what it points to).
     virtual bool remove(const QString &path, QString *error) = 0;
+    // Time of the last change of a plain file; none for anything else.
     virtual std::optional<QDateTime> modificationTime(const QString &path) const = 0;
-    virtual bool readAll(const QString &path, QByteArray *data, QString *error) const = 0;
-    // Opens for appending (creating the file), writes the bytes, closes.
+    // Reads the first maxBytes bytes of a plain file (all of a shorter one); the rest of a
+    // longer file is not read.
+    virtual bool readFirst(const QString &path, qint64 maxBytes, QByteArray *data,
+                           QString *error) const = 0;
+    // Opens a plain file for appending (creating it), writes the bytes, closes.
     virtual bool append(const QString &path, const QByteArray &bytes, QString *error) = 0;
     // Writes the bytes to a new file beside path and renames it over path, so that path holds
     // either its old content or the whole new one, never a part.
@@ -77,7 +90,7 @@ public:
     // Creates the folder when it does not exist yet (its parent must exist); true when it is
     // there afterwards.
     virtual bool makeFolder(const QString &path, QString *error) = 0;
-    // Creates (or empties) the file and holds it open with `buffered` in its write buffer.
+    // Creates (or empties) a plain file and holds it open with `buffered` in its write buffer.
     virtual std::unique_ptr<HeldFile> createHeld(const QString &path, const QByteArray &buffered,
                                                  QString *error) = 0;
 };

@@ -12,8 +12,9 @@ void TestNach::ReadSettingsFile(const QString &path)
         svc.files->setNormal(local, nullptr);
 
     QByteArray bytes;
-    // A file that passed the check but cannot be read is as good as missing.
-    if (!svc.files->readAll(local, &bytes, nullptr))
+    // A file that passed the check but cannot be read is as good as missing. Only the records
+    // in use are read, so that a long file starts as quickly as a short one.
+    if (!svc.files->readFirst(local, SettingsBytesUsed, &bytes, nullptr))
         ShowFatalMessage(1);
 
     const SettingsFileData data = parseSettingsFile(bytes);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs to build, run and be tested.
+# Installs the Debian packages that the program, its tests and its benchmarks need to build
+# and run. Every script that builds or starts something calls it first.
 set -euo pipefail
 
 packages=(
@@ -7,7 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-translations-l10n   # Qt's own Bulgarian button texts
   fonts-liberation        # a metric-compatible "Times New Roman"
-  xvfb xauth              # a virtual screen for the window tests and the benchmark
+  xvfb xauth              # a virtual screen for the window tests and the benchmarks
+  x11-utils               # xwininfo: the start-up benchmark waits for the window with it
+  python3                 # runs the start-up benchmark
 )
 
 missing=()
@@ -20,6 +23,10 @@ fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Missing packages: ${missing[*]}. Run $0 as root (sudo is not installed)." >&2
+    exit 1
+  fi
   sudo_cmd=(sudo)
 fi
 echo "Installing: ${missing[*]}"

@@ -6,20 +6,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh"
 "$here/scripts/build.sh"
 
-# The program keeps its files in the folder TEST at the root of the drive (the mount point of
-# the file system) that holds the current folder.
-root="$(df --output=target . | tail -n 1)"
-folder="${root%/}/TEST"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ] && ! [ -w "${root}" ] && ! [ -w "$folder" ]; then
-  sudo_cmd=(sudo)
-fi
-if [ ! -d "$folder" ]; then
-  "${sudo_cmd[@]}" mkdir -p "$folder"
-  [ ${#sudo_cmd[@]} -eq 0 ] || sudo chown "$(id -u):$(id -g)" "$folder"
-fi
-if [ ! -e "$folder/MERIDAX.CFG" ]; then
-  "${sudo_cmd[@]}" cp "$here/sample/MERIDAX.CFG" "$folder/MERIDAX.CFG"
-  echo "Put the sample settings file into $folder/MERIDAX.CFG"
-fi
+source "$here/scripts/test_folder.sh"
+prepare_test_folder . "$here/sample/MERIDAX.CFG"
+[ -z "$placed_settings" ] || echo "Put the sample settings file into $test_folder/MERIDAX.CFG"
 exec "$here/build/app/zep"

@@ -2,12 +2,17 @@
 
 #include "platform/local_drive.h"
 #include "platform/local_files.h"
+#include "support/file_kinds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace veriton;
+using namespace veriton::test;
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -86,6 +91,99 @@ private slots:
         QCOMPARE(files.length(path), 3);
     }
 
+    // A file that another program holds is not taken, and keeps its bytes.
+    void heldFileOfAnotherProgramKeepsItsBytes()
+    {
+        QTemporaryDir dir;
+        LocalFiles files;
+        const QString path = dir.filePath(QStringLiteral("M.0AS"));
+        QString error;
+        QVERIFY(files.append(path, " \r\n", &error));
+        const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        QVERIFY(!files.createHeld(path, QByteArray(), &error));
+        QCOMPARE(error, QStringLiteral("файлът е зает от друга програма"));
+        ::close(other);
+        QCOMPARE(files.length(path), 3);
+    }
+
+    // Only a plain file is the file. No statement waits on what stands at its place or follows
+    // a link there: the looking ones find no file, the opening ones fail naming what is there,
+    // and the entry and what a link points to stay as they were.
+    void fileKinds_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::newRow("plain file") << FileKind::Regular;
+        QTest::newRow("empty plain file") << FileKind::EmptyRegular;
+        QTest::newRow("named pipe") << FileKind::NamedPipe;
+        QTest::newRow("folder") << FileKind::Folder;
+        QTest::newRow("link to a plain file") << FileKind::LinkToRegular;
+        QTest::newRow("dangling link") << FileKind::DanglingLink;
+        QTest::newRow("link to a folder") << FileKind::LinkToFolder;
+        QTest::newRow("link to /dev/null") << FileKind::LinkToDevice;
+        QTest::newRow("device") << FileKind::Device;
+        QTest::newRow("socket") << FileKind::Socket;
+    }
+    void fileKinds()
+    {
+        QFETCH(FileKind, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("F"));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        QString why;
+        if (!makeFileKind(kind, path, outside, QByteArrayLiteral("0123456789"), &why))
+            QSKIP(qPrintable(why));
+        const QString outsideBefore = folderSnapshot(outside);
+        const unsigned typeBefore = entryType(path);
+        const bool plain = isRegular(kind);
+        const QByteArray content = kind == FileKind::Regular ? QByteArrayLiteral("0123456789") : QByteArray();
+        LocalFiles files;
+        HangGuard guard("a file statement on this kind of entry");
+
+        QCOMPARE(files.exists(path), plain);
+        QCOMPARE(files.length(path), plain ? content.size() : -1);
+        QCOMPARE(files.modificationTime(path).has_value(), plain);
+        QByteArray data;
+        QString error;
+        QCOMPARE(files.readFirst(path, 4, &data, &error), plain);
+        if (plain)
+            QCOMPARE(data, content.left(4));
+        else
+            QVERIFY2(error.startsWith(QStringLiteral("на мястото на файла има ")), qPrintable(error));
+        QCOMPARE(files.setNormal(path, &error), plain);
+        QCOMPARE(files.append(path, "more", &error), plain);
+        auto held = files.createHeld(path, QByteArrayLiteral(" \r\n"), &error);
+        QCOMPARE(bool(held), plain);
+        if (held)
+            held->close();
+
+        QCOMPARE(entryType(path), typeBefore);
+        QCOMPARE(folderSnapshot(outside), outsideBefore);
+    }
+
+    // A read takes the bytes asked for and no more: a sparse file of 3 GiB gives its first ones.
+    void readFirstStopsAtItsBound()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("L.CFG"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("abc");
+        QVERIFY(file.resize(qint64(3) << 30));
+        file.close();
+        LocalFiles files;
+        QByteArray data;
+        QString error;
+        QVERIFY(files.readFirst(path, 3984, &data, &error));
+        QCOMPARE(data.size(), 3984);
+        QCOMPARE(data.left(4), QByteArray("abc\0", 4));
+        // A shorter file is read whole.
+        QVERIFY(file.resize(5));
+        QVERIFY(files.readFirst(path, 3984, &data, &error));
+        QCOMPARE(data, QByteArray("abc\0\0", 5));
+    }
+
     void replaceKeepsOldContentOnFailure()
     {
         QTemporaryDir dir;
@@ -96,7 +194,7 @@ private slots:
         QVERIFY(files.append(path, "more\r\n", &error));
         QVERIFY(files.replace(path, "report\r\n", &error));
         QByteArray data;
-        QVERIFY(files.readAll(path, &data, &error));
+        QVERIFY(files.readFirst(path, 1024, &data, &error));
         QCOMPARE(data, QByteArray("report\r\n"));
         QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
         // A folder where the file should go: nothing is destroyed and the reason is given.
@@ -105,6 +203,29 @@ private slots:
         QVERIFY(!files.replace(blocked, "x", &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(QFileInfo(blocked).isDir());
+    }
+
+    // Something other than a plain file where the new content would be written first: the
+    // replacement fails at once and leaves both in place.
+    void replaceWritesOnlyAPlainFileBeside()
+    {
+        QTemporaryDir dir;
+        LocalFiles files;
+        const QString path = dir.filePath(QStringLiteral("R.CSV"));
+        QString error;
+        QVERIFY(files.append(path, "old\r\n", &error));
+        QString why;
+        QVERIFY2(makeFileKind(FileKind::NamedPipe, path + QStringLiteral(".new"), dir.filePath(QStringLiteral("outside")),
+                              QByteArray(), &why), qPrintable(why));
+        {
+            HangGuard guard("a replacement beside a named pipe");
+            QVERIFY(!files.replace(path, "report\r\n", &error));
+        }
+        QCOMPARE(error, QStringLiteral("на мястото на файла има нещо, което не е обикновен файл"));
+        QCOMPARE(entryType(path + QStringLiteral(".new")), unsigned(S_IFIFO));
+        QByteArray data;
+        QVERIFY(files.readFirst(path, 1024, &data, &error));
+        QCOMPARE(data, QByteArray("old\r\n"));
     }
 
     // The rename is durable only once the folder is synced; a failure there is a failed write
@@ -125,7 +246,7 @@ private slots:
         QCOMPARE(synced, QStringList{dir.path()});
         // The new content stays in place, so that writing again only repeats the same step.
         QByteArray data;
-        QVERIFY(files.readAll(path, &data, &error));
+        QVERIFY(files.readFirst(path, 1024, &data, &error));
         QCOMPARE(data, QByteArray("report\r\n"));
         QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
     }

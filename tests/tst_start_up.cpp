@@ -1,12 +1,16 @@
 // The start-up sequence: description counts, paths, checks of the settings file, the retake
 // marker, the drive, the answer rows and the time limit.
 
+#include "content/settings_file.h"
 #include "platform/local_files.h"
 #include "run/test_nach.h"
+#include "support/file_kinds.h"
 #include "support/startup_fixture.h"
 
 #include <QFile>
 #include <QtTest>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace veriton;
 using namespace veriton::test;
@@ -37,6 +41,32 @@ public:
         return nullptr;
     }
     int attempts = 0;
+};
+
+void addFileKindRows(const std::function<void(const char *, FileKind)> &row)
+{
+    row("plain file", FileKind::Regular);
+    row("empty plain file", FileKind::EmptyRegular);
+    row("named pipe", FileKind::NamedPipe);
+    row("folder", FileKind::Folder);
+    row("link to a plain file", FileKind::LinkToRegular);
+    row("dangling link", FileKind::DanglingLink);
+    row("link to a folder", FileKind::LinkToFolder);
+    row("link to /dev/null", FileKind::LinkToDevice);
+    row("device", FileKind::Device);
+    row("socket", FileKind::Socket);
+}
+
+// Local files that count the bytes the settings reader takes.
+class CountingFiles : public LocalFiles {
+public:
+    bool readFirst(const QString &path, qint64 maxBytes, QByteArray *data, QString *error) const override
+    {
+        const bool read = LocalFiles::readFirst(path, maxBytes, data, error);
+        bytesRead += data->size();
+        return read;
+    }
+    mutable qint64 bytesRead = 0;
 };
 
 } // namespace
@@ -295,6 +325,119 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\\TEST\\TINY.0AS")));
         QVERIFY(text.contains(platform.drive.rootPath() + QStringLiteral("/TEST/")));
         QVERIFY(text.contains(QStringLiteral("няма разрешение")));
+    }
+
+    // The settings file is used only when it is a plain file itself: anything else at its
+    // place counts as missing (message 1), is never opened in a way that waits, and what a
+    // link points to is neither read nor changed.
+    void settingsFileKinds_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        addFileKindRows([](const char *name, FileKind kind) { QTest::newRow(name) << kind; });
+    }
+    void settingsFileKinds()
+    {
+        QFETCH(FileKind, kind);
+        FakePlatform platform;
+        const QString settings = platform.drive.testFile(QStringLiteral("TINY.CFG"));
+        const QString outside = platform.drive.rootPath() + QStringLiteral("/outside");
+        QString why;
+        if (!makeFileKind(kind, settings, outside, buildSettingsFile({{34, 2}}, {}, 83), &why))
+            QSKIP(qPrintable(why));
+        const QString outsideBefore = folderSnapshot(outside);
+        const unsigned typeBefore = entryType(settings);
+
+        TestNach logic(platform.services(), tinyContent());
+        {
+            HangGuard guard("start-up with this kind of settings file");
+            if (isRegular(kind))
+                logic.Form_Load();
+            else
+                QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
+        }
+        if (isRegular(kind)) {
+            QVERIFY(platform.dialogs.boxes.empty());
+            QCOMPARE(int(logic.TimeLimit), kind == FileKind::Regular ? 120 : 1);
+            QVERIFY(logic.MarkerFile);
+        } else {
+            QCOMPARE(platform.dialogs.codes(), std::vector<int>{1});
+            QVERIFY(!QFileInfo::exists(platform.drive.testFile(QStringLiteral("TINY.0AS"))));
+        }
+        QCOMPARE(entryType(settings), typeBefore);
+        QCOMPARE(folderSnapshot(outside), outsideBefore);
+    }
+
+    // The retake marker is used only when it is a plain file itself. Anything else at its place
+    // is a marker that cannot be created: the start ends with the box that says so, without
+    // waiting, and the entry and what a link points to stay as they were.
+    void markerKinds_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        addFileKindRows([](const char *name, FileKind kind) { QTest::newRow(name) << kind; });
+    }
+    void markerKinds()
+    {
+        QFETCH(FileKind, kind);
+        FakePlatform platform;
+        writeSettings(platform);
+        const QString marker = platform.drive.testFile(QStringLiteral("TINY.0AS"));
+        const QString outside = platform.drive.rootPath() + QStringLiteral("/outside");
+        QString why;
+        if (!makeFileKind(kind, marker, outside, QByteArrayLiteral(" \r\n"), &why))
+            QSKIP(qPrintable(why));
+        const QString outsideBefore = folderSnapshot(outside);
+        const unsigned typeBefore = entryType(marker);
+
+        TestNach logic(platform.services(), tinyContent());
+        {
+            HangGuard guard("start-up with this kind of retake marker");
+            if (kind == FileKind::Regular)
+                logic.Form_Load();
+            else
+                QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
+        }
+        QCOMPARE(folderSnapshot(outside), outsideBefore);
+        if (kind == FileKind::Regular) {
+            // The marker of an ended run is deleted and a new one held.
+            QVERIFY(platform.dialogs.boxes.empty());
+            QVERIFY(logic.MarkerFile);
+            QCOMPARE(entryType(marker), unsigned(S_IFREG));
+            QCOMPARE(QFileInfo(marker).size(), 0);
+            return;
+        }
+        if (kind == FileKind::EmptyRegular) {
+            QCOMPARE(platform.dialogs.codes(), std::vector<int>{10});
+            return;
+        }
+        QCOMPARE(platform.dialogs.codes(), std::vector<int>{-1});
+        const MessageRequest &box = platform.dialogs.boxes[0];
+        QCOMPARE(box.flags, int(MbIconStop));
+        QVERIFY2(box.text.contains(QStringLiteral(" не може да бъде създаден или изтрит (на мястото на файла има ")),
+                 qPrintable(box.text));
+        QCOMPARE(entryType(marker), typeBefore);
+    }
+
+    // Only the records the program uses are read, however long the file is: a sparse file of
+    // 3 GiB (a whole number of records) starts like a short one.
+    void longSettingsFileIsReadOnlyAsFarAsItsRecordsGo()
+    {
+        FakePlatform platform;
+        writeSettings(platform, {{34, 2}}, {{71, QStringLiteral("50    Среден")}}, 83);
+        QFile settings(platform.drive.testFile(QStringLiteral("TINY.CFG")));
+        const qint64 length = qint64(3) << 30;
+        QCOMPARE(length % SettingsRecordLength, 0);
+        QVERIFY(settings.resize(length));
+        CountingFiles files;
+        Services services = platform.services();
+        services.files = &files;
+        TestNach logic(services, tinyContent());
+        logic.Form_Load();
+        QVERIFY(platform.dialogs.boxes.empty());
+        QCOMPARE(int(logic.TimeLimit), 120);
+        QCOMPARE(int(logic.grades.count), 1);
+        QCOMPARE(logic.grades.texts[1], QStringLiteral("Среден"));
+        QVERIFY2(files.bytesRead <= LastGradeRecord * SettingsRecordLength,
+                 qPrintable(QString::number(files.bytesRead)));
     }
 
     void repetitionGuard_data()
