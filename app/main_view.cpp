@@ -28,6 +28,8 @@ MainView::MainView(TestNach &logic, QWidget *parent)
     logic_.svc.selection = selection_.get();
     // The logic draws on the window's surface and shows the window in the middle of a handler.
     logic_.svc.surface = surface_;
+    // Events that the logic queues for itself come back through dispatch.
+    logic_.svc.events = this;
     // One filter for the whole program: it sees every key before the focused control (key
     // preview) and the mouse presses on the window and on its text boxes.
     qApp->installEventFilter(this);
@@ -42,6 +44,8 @@ MainView::~MainView()
         logic_.svc.selection = nullptr;
     if (logic_.svc.surface == surface_)
         logic_.svc.surface = nullptr;
+    if (logic_.svc.events == this)
+        logic_.svc.events = nullptr;
 }
 
 void MainView::buildWidgets()

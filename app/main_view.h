@@ -31,7 +31,7 @@ namespace veriton {
 class QtDialogs;
 class SurfaceWidget;
 
-class MainView : public QMainWindow {
+class MainView : public QMainWindow, private EventQueue {
     Q_OBJECT
 public:
     explicit MainView(TestNach &logic, QWidget *parent = nullptr);
@@ -93,6 +93,8 @@ private:
     void buildPictures();
     void showPictures();
     void endProgram(int status);
+    // The logic's event queue: the event is dispatched once control is back in an event loop.
+    void post(std::function<void()> event) override;
     // The window's inner area has a new size: the logic places the controls anew.
     void innerSizeChanged();
 

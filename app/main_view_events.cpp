@@ -35,6 +35,14 @@ void MainView::dispatch(const std::function<void()> &handler)
     refresh();
 }
 
+void MainView::post(std::function<void()> event)
+{
+    // Queued behind the events already waiting; dropped with the window, and dispatch does
+    // nothing once the program has ended.
+    QMetaObject::invokeMethod(
+        this, [this, event = std::move(event)] { dispatch(event); }, Qt::QueuedConnection);
+}
+
 void MainView::endProgram(int status)
 {
     // A handler that waited in a box while an event inside it ended the program comes back
@@ -63,7 +71,8 @@ void MainView::stopIfEnded() const
 void MainView::connectTimers()
 {
     // A tick runs its handler at once, also while a handler's modal box is open; the logic
-    // decides what a tick does then.
+    // decides what a tick does then. A tick opens no box itself: what it brings due comes as
+    // an event of its own (post), so the timer's slot returns and the next tick comes.
     // The test clock counts ticks: a precise timer keeps them to the second of wall time.
     timer1_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, [this] {

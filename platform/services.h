@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -166,6 +167,15 @@ public:
     virtual int textBoxSelectionLength(int index) const = 0;
 };
 
+// The window's event queue. A posted event runs later, as an event of its own that enters the
+// logic like any other, once control is back in an event loop: the program's own or that of a
+// modal window open by then. Nothing runs once the program has ended.
+class EventQueue {
+public:
+    virtual ~EventQueue() = default;
+    virtual void post(std::function<void()> event) = 0;
+};
+
 struct Services {
     Drive *drive = nullptr;
     Files *files = nullptr;
@@ -176,6 +186,7 @@ struct Services {
     Selection *selection = nullptr; // set by the view once its widgets exist
     WindowSurface *surface = nullptr; // the window's drawing surface, set by the view
     ScreenFonts *fonts = nullptr;   // none: the screen offers no fonts
+    EventQueue *events = nullptr;   // the window's queue, set by the view
 };
 
 // Thrown by the routines that end the program; caught where the view dispatches events and in

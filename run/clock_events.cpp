@@ -1,5 +1,5 @@
-// The test clock's tick, the timed end, and the running of the window's events with what the
-// clock left waiting under a modal window.
+// The test clock's tick, the timed end, and the running of the window's events with the clock's
+// own event: the time-up prompt and the timed end, queued after the event at which they fell due.
 
 #include "run/clock_link.h"
 #include "run/test_nach.h"
@@ -23,22 +23,35 @@ void TestNach::handleEvent(const std::function<void()> &handler)
     ++runningEvents_;
     try {
         handler();
+    } catch (const ProgramEnd &) {
+        --runningEvents_;
+        ended_ = true;
+        throw;
     } catch (...) {
         --runningEvents_;
         throw;
     }
     --runningEvents_;
-    if (runningEvents_ > 0 || !clock.hasDeferred())
+    queueClockEvent();
+}
+
+void TestNach::queueClockEvent()
+{
+    // Once no event is running any more; one at a time; none after the end of the run.
+    if (runningEvents_ > 0 || clockEventQueued_ || ended_ || !clock.hasDeferred() || !svc.events)
         return;
-    // What fell due under a modal window runs now, as an event of its own.
-    ++runningEvents_;
-    try {
-        clock.runDeferred(*clockLink_);
-    } catch (...) {
-        --runningEvents_;
-        throw;
-    }
-    --runningEvents_;
+    clockEventQueued_ = true;
+    svc.events->post([this] { runClockEvent(); });
+}
+
+void TestNach::runClockEvent()
+{
+    clockEventQueued_ = false;
+    // After the end of the run nothing is asked. Delivered inside another event (in the loop of
+    // a box that it opened), it waits for that event to finish and is queued again then.
+    if (ended_ || runningEvents_ > 1)
+        return;
+    clock.runDeferred(*clockLink_);
 }
 
 } // namespace veriton

@@ -14,11 +14,6 @@ const QString HoldPrefix = QStringLiteral("Наказателно задържа
 
 void TestClock::tick(ClockHost &host)
 {
-    // A prompt or an end still waiting from a modal window runs before anything else, should
-    // the host not have run it when the window's handler finished.
-    if (hasDeferred() && !host.modalWindowOpen())
-        runDeferred(host);
-
     ++LimitSeconds;
     ++TestSeconds;
     showTimeCounter(host);
@@ -26,20 +21,14 @@ void TestClock::tick(ClockHost &host)
         host.stepTimeBar();
     penaltyHold(host);
 
-    if (host.modalWindowOpen()) {
-        // Nothing opens a box or ends the run inside another modal window: it waits.
-        if (promptDue(host) && !promptWaiting_) {
-            promptWaiting_ = true;
-            promptDueAt_ = LimitSeconds;
-        }
-        if (timedEndDue(host))
-            endWaiting_ = true;
-        return;
+    // The prompt opens a box and the end ends the run: neither runs inside the tick, so that
+    // the next tick can come while the box is open.
+    if (promptDue(host) && !promptWaiting_) {
+        promptWaiting_ = true;
+        promptDueAt_ = LimitSeconds;
     }
-    if (promptDue(host))
-        timeUpPrompt(host);
     if (timedEndDue(host))
-        host.endTest();
+        endWaiting_ = true;
 }
 
 void TestClock::runDeferred(ClockHost &host)

@@ -5,10 +5,11 @@
 // moves through the questions too fast, offers to move on when the time for a question is up,
 // and ends the test when the time for the whole test is up. It counts ticks, not wall time.
 //
-// Ticks go on while one of the program's modal windows is open (a message box, a menu): the
-// counters, the counter, the time bar and the penalty hold go on as usual, but the time-up
-// prompt and the timed end, which open a box or end the run, wait until that window has closed
-// and the handler that opened it has finished (runDeferred), and then run once.
+// A tick never opens a box nor ends the run itself: the time-up prompt and the timed end wait
+// for runDeferred, which the host runs as an event of its own once no other event is running.
+// So the ticks go on while the prompt, a box that follows it, or any other of the program's
+// modal windows is open: the counters, the counter, the time bar and the penalty hold go on as
+// usual, and what falls due meanwhile waits until the window has closed, and then runs once.
 
 #include "content/setting_names.h"
 #include "platform/window_surface.h"
@@ -53,8 +54,8 @@ public:
 
     // The Timer event of Timer1.
     void tick(ClockHost &host);
-    // Runs a time-up prompt or a timed end that fell due while a modal window was open; the
-    // host calls it once the handler that opened the window has finished.
+    // Runs the time-up prompt or the timed end that fell due at a tick, unless a modal window
+    // is open: then they go on waiting.
     void runDeferred(ClockHost &host);
     // A prompt or an end waits for runDeferred.
     bool hasDeferred() const { return promptWaiting_ || endWaiting_; }

@@ -73,9 +73,9 @@ public:
 
     // Runs one event of the window; the view passes every event through here. An event may
     // come while another waits in one of the program's modal windows (a clock tick under a
-    // message box): it runs inside it, and the logic decides what it does there. Once the
-    // outermost event has finished, a time-up prompt or a timed end that fell due under a
-    // modal window runs.
+    // message box): it runs inside it, and the logic decides what it does there. Once no event
+    // is running any more, a time-up prompt or a timed end that fell due at a tick is posted
+    // to the window's event queue (svc.events) as an event of its own, which comes back here.
     void handleEvent(const std::function<void()> &handler);
 
     // Learner clicks on the answer boxes, as the view reports them. A click on an enabled
@@ -190,6 +190,13 @@ private:
     void showColourDialog();
     int openModalWindows_ = 0;
     int runningEvents_ = 0;
+    bool ended_ = false;               // an event ended the program
+
+    // The clock's own event, queued after the event at which its prompt or end fell due
+    // (clock_events.cpp).
+    void queueClockEvent();
+    void runClockEvent();
+    bool clockEventQueued_ = false;
 
     // ---- Start-up (start_up.cpp) ----------------------------------------------------------
     void CheckInstallDrive();

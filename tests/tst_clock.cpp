@@ -87,12 +87,15 @@ struct Host : ClockHost {
         if (settings[TimeForTestMinutes] > 0)
             limit = settings[TimeForTestMinutes] * 60;
     }
-    // Ticks n times; false when the program ended.
+    // n seconds as the window brings them: each tick, then the event of its own that runs what
+    // fell due at it (which waits while a modal window is open). False when the program ended.
     bool ticks(int n)
     {
         try {
-            for (int i = 0; i < n; ++i)
+            for (int i = 0; i < n; ++i) {
                 clock.tick(*this);
+                clock.runDeferred(*this);
+            }
         } catch (const ProgramEnd &) {
             return false;
         }
@@ -147,7 +150,8 @@ private slots:
     void promptUnderItsOwnBoxComesOnceAfterIt();
     void deferredPromptDroppedAfterAMove();
     void modalWindowDefersTheTimedEnd();
-    void deferredRunsAtTheNextFreeTick();
+    void aTickLeavesThePromptAndTheEndToRunDeferred_data();
+    void aTickLeavesThePromptAndTheEndToRunDeferred();
 };
 
 void ClockTest::countsEveryTick()
@@ -528,16 +532,43 @@ void ClockTest::modalWindowDefersTheTimedEnd()
     QCOMPARE(host.endedAt, 700);
 }
 
-void ClockTest::deferredRunsAtTheNextFreeTick()
+void ClockTest::aTickLeavesThePromptAndTheEndToRunDeferred_data()
 {
+    QTest::addColumn<int>("record34");
+    QTest::addColumn<int>("record35");
+    QTest::addColumn<int>("dueAt");
+    QTest::newRow("time-up prompt") << 2 << 0 << 120;
+    QTest::newRow("timed end") << 0 << 10 << 601;
+}
+
+void ClockTest::aTickLeavesThePromptAndTheEndToRunDeferred()
+{
+    QFETCH(int, record34);
+    QFETCH(int, record35);
+    QFETCH(int, dueAt);
     TestClock clock;
     Host host(clock);
-    host.set({{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1}});
-    host.modal = true;
-    QVERIFY(host.ticks(121));
-    host.modal = false;
-    QVERIFY(host.ticks(1));
-    QCOMPARE(QList<int>(host.prompts.begin(), host.prompts.end()), QList<int>{121});
+    host.set({{TimePerQuestionMinutes, record34}, {TimeForTestMinutes, record35}, {NextLeavesUnanswered, 1}});
+    // With no window open, the tick at which it falls due and the ticks after it still only
+    // count: nothing is asked and nothing ends inside a tick.
+    for (int i = 0; i < dueAt + 2; ++i)
+        clock.tick(host);
+    QVERIFY(host.prompts.empty());
+    QCOMPARE(host.endedAt, -1);
+    QVERIFY(clock.hasDeferred());
+    QCOMPARE(clock.TestSeconds, dueAt + 2);
+
+    // Its own event runs it once.
+    if (record35 > 0) {
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, clock.runDeferred(host));
+        QCOMPARE(host.endedAt, dueAt + 2);
+    } else {
+        clock.runDeferred(host);
+        QCOMPARE(QList<int>(host.prompts.begin(), host.prompts.end()), QList<int>{dueAt + 2});
+    }
+    QVERIFY(!clock.hasDeferred());
+    clock.runDeferred(host);
+    QCOMPARE(int(host.prompts.size()), record34 > 0 ? 1 : 0);
 }
 
 QTEST_APPLESS_MAIN(ClockTest)

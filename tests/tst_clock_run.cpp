@@ -13,12 +13,6 @@ using namespace veriton::test;
 
 namespace {
 
-void ticks(TestNach &t, int n)
-{
-    for (int i = 0; i < n; ++i)
-        t.Timer1_Timer();
-}
-
 // The question line of question w in the results file, or an empty text.
 QString questionLine(const QStringList &lines, int w)
 {
@@ -58,6 +52,11 @@ private slots:
     void saveBarStepsWithEachLine();
     void timeUpUnderAnotherBoxComesAfterIt();
     void timedEndUnderABoxEndsAfterIt();
+    void promptIsAnEventOfItsOwn_data();
+    void promptIsAnEventOfItsOwn();
+    void queuedPromptInsideAnotherBoxWaitsForIt();
+    void nothingQueuedRunsAfterTheEnd_data();
+    void nothingQueuedRunsAfterTheEnd();
     void layoutCapturedAtStartUp();
 };
 
@@ -66,12 +65,12 @@ void ClockRunTest::secondsColumn()
     RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("33=5 37=1")));
     f.registerLearner();
     TestNach &t = f.t();
-    ticks(t, 37);
+    f.tick(37);
     t.learnerClicksCheckBox(1);
     t.cmdTest_Click(NextButton);
-    ticks(t, 5);
+    f.tick(5);
     t.cmdTest_Click(BackButton); // going back is off: the question on screen stays
-    ticks(t, 2);
+    f.tick(2);
     f.fake.dialogs.answers.push_back(AnswerYes);
     QCOMPARE(endStatus([&] { t.mnuKrajtest_Click(); }), 0);
     const QStringList lines = cp1251Lines(f.resultsBytes());
@@ -110,7 +109,7 @@ void ClockRunTest::timeUpPrompt()
     f.fake.dialogs.clear();
     f.fake.dialogs.answers.assign(answers.begin(), answers.end());
     TestNach &t = f.t();
-    ticks(t, seconds);
+    f.tick(seconds);
     const std::vector<int> shown = f.fake.dialogs.codes();
     QCOMPARE(QList<int>(shown.begin(), shown.end()), codes);
     QCOMPARE(int(t.Position), position);
@@ -127,8 +126,8 @@ void ClockRunTest::timedEndWritesTheReport()
     f.registerLearner();
     TestNach &t = f.t();
     t.learnerClicksCheckBox(1);
-    ticks(t, 600);
-    QCOMPARE(endStatus([&] { t.Timer1_Timer(); }), 0);
+    f.tick(600);
+    QCOMPARE(endStatus([&] { f.tick(); }), 0);
     QCOMPARE(t.TestSeconds, 601);
     const QStringList lines = cp1251Lines(f.resultsBytes());
     QVERIFY(lines.value(0).startsWith(QStringLiteral("% успеваемост: ")));
@@ -146,8 +145,8 @@ void ClockRunTest::timedEndKeepsTheTypedJustification()
     TestNach &t = f.t();
     QCOMPARE(int(t.ArgumentMode), 1);
     t.form.Text_otg[7].text = QStringLiteral("Корундът е Al2O3."); // typed by the learner
-    ticks(t, 60);
-    QCOMPARE(endStatus([&] { t.Timer1_Timer(); }), 0);
+    f.tick(60);
+    QCOMPARE(endStatus([&] { f.tick(); }), 0);
     const QStringList lines = cp1251Lines(f.resultsBytes());
     const int question1 = int(lines.indexOf(questionLine(lines, 1)));
     QVERIFY(question1 > 0);
@@ -164,7 +163,7 @@ void ClockRunTest::penaltyHoldAtTheNextButton()
     for (int move = 0; move < 4; ++move)
         t.cmdTest_Click(NextButton);
     QCOMPARE(int(t.MaxPosition), 5);
-    ticks(t, 1);
+    f.tick(1);
     QCOMPARE(surface.drawn, 30000);
     QCOMPARE(surface.clears, 1);
     QVERIFY(t.form.Text_Dru[4].visible);
@@ -173,14 +172,14 @@ void ClockRunTest::penaltyHoldAtTheNextButton()
     // Going back and forth does not end the hold; the buttons other than "next" stay usable.
     t.cmdTest_Click(BackButton);
     QCOMPARE(int(t.Position), 4);
-    ticks(t, 1);
+    f.tick(1);
     QVERIFY(!t.form.cmdTest[NextButton].enabled);
     QVERIFY(t.form.cmdTest[BackButton].enabled);
     // Every second of the hold starts the time bar again.
     QCOMPARE(t.bars[ProgressBars::TimeStepsDone], 0.0f);
-    ticks(t, 97);
+    f.tick(97);
     QVERIFY(!t.form.cmdTest[NextButton].enabled);
-    ticks(t, 1);
+    f.tick(1);
     QCOMPARE(t.TestSeconds, 100);
     QVERIFY(t.form.cmdTest[NextButton].enabled);
     QVERIFY(!t.form.Text_Dru[4].visible);
@@ -254,7 +253,7 @@ void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
     f.registerLearner();
     TestNach &t = f.t();
     f.fake.dialogs.clear();
-    ticks(t, 119);
+    f.tick(119);
     // "Обясни" on the unanswered question: message 24 stays open for three seconds, in which
     // the time for the question is up.
     std::vector<int> codesInBox;
@@ -271,10 +270,12 @@ void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
     t.handleEvent([&] { t.cmdTest_Click(ExplainButton); });
     QCOMPARE(codesInBox, std::vector<int>{24});
     QCOMPARE(t.form.Label1[0].text, QStringLiteral(" t: 122/120 s ")); // counted under the box
-    // Right after it: message 8, once; "Yes" moves on.
+    // Right after it, as the next event: message 8, once; "Yes" moves on.
+    QCOMPARE(f.fake.events.events.size(), size_t(1));
+    f.runQueued();
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{24, 8}));
     QCOMPARE(int(t.Position), 2);
-    ticks(t, 3);
+    f.tick(3);
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{24, 8}));
 }
 
@@ -283,7 +284,7 @@ void ClockRunTest::timedEndUnderABoxEndsAfterIt()
     RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("35=10 33=5 37=1")));
     f.registerLearner();
     TestNach &t = f.t();
-    ticks(t, 600);
+    f.tick(600);
     bool handlerFinished = false;
     int endsInside = 0;
     f.fake.dialogs.onBox = [&](const MessageRequest &) {
@@ -294,11 +295,115 @@ void ClockRunTest::timedEndUnderABoxEndsAfterIt()
             t.cmdTest_Click(ExplainButton); // message 24
             handlerFinished = true;
         });
+        f.runQueued();
     });
     QCOMPARE(endsInside, 0);
     QVERIFY(handlerFinished);
     QCOMPARE(status, 0);
     QCOMPARE(secondsOf(questionLine(cp1251Lines(f.resultsBytes()), 1)), QStringLiteral(" 601"));
+}
+
+void ClockRunTest::promptIsAnEventOfItsOwn_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("position");
+    QTest::newRow("No") << int(AnswerNo) << 1;
+    QTest::newRow("Yes") << int(AnswerYes) << 2;
+}
+
+void ClockRunTest::promptIsAnEventOfItsOwn()
+{
+    QFETCH(int, answer);
+    QFETCH(int, position);
+    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 7=1 3=1 10=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    f.fake.dialogs.clear();
+    f.tick(119);
+    // The tick at which the time is up, and one more before the queue is run: neither asks
+    // anything itself, and the prompt is queued once.
+    t.handleEvent([&] { t.Timer1_Timer(); });
+    t.handleEvent([&] { t.Timer1_Timer(); });
+    QVERIFY(f.fake.dialogs.codes().empty());
+    QCOMPARE(f.fake.events.events.size(), size_t(1));
+
+    // Message 8 stays open for three seconds: the ticks under it count on screen and queue
+    // nothing more.
+    QString counterInBox;
+    size_t queuedInBox = 0;
+    f.fake.dialogs.onBox = [&](const MessageRequest &) {
+        for (int i = 0; i < 3; ++i)
+            t.handleEvent([&] { t.Timer1_Timer(); });
+        counterInBox = t.form.Label1[0].text;
+        queuedInBox = f.fake.events.events.size();
+    };
+    f.fake.dialogs.answers.push_back(answer);
+    f.runQueued();
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
+    QCOMPARE(counterInBox, QStringLiteral(" t: 124/120 s "));
+    QCOMPARE(queuedInBox, size_t(0));
+    QCOMPARE(t.QuestionSeconds[1], int16_t(124));
+    QCOMPARE(int(t.Position), position);
+    QVERIFY(f.fake.events.events.empty());
+    f.fake.dialogs.onBox = nullptr;
+    f.tick(5);
+    QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
+}
+
+void ClockRunTest::queuedPromptInsideAnotherBoxWaitsForIt()
+{
+    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 7=1 3=1 10=1")));
+    f.registerLearner();
+    TestNach &t = f.t();
+    f.fake.dialogs.clear();
+    f.tick(119);
+    t.handleEvent([&] { t.Timer1_Timer(); });
+    QCOMPARE(f.fake.events.events.size(), size_t(1));
+    // "Обясни" came first: the queued prompt is delivered in the loop of its message 24. It
+    // asks nothing there, and is queued again once the click has been handled.
+    std::vector<int> codesInBox;
+    f.fake.dialogs.onBox = [&](const MessageRequest &) {
+        if (!codesInBox.empty())
+            return;
+        f.runQueued();
+        codesInBox = f.fake.dialogs.codes();
+    };
+    t.handleEvent([&] { t.cmdTest_Click(ExplainButton); });
+    QCOMPARE(codesInBox, std::vector<int>{24});
+    QCOMPARE(f.fake.events.events.size(), size_t(1));
+    f.runQueued();
+    QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{24, 8}));
+    QVERIFY(f.fake.events.events.empty());
+}
+
+void ClockRunTest::nothingQueuedRunsAfterTheEnd_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<int>("dueAt");
+    QTest::newRow("time-up prompt") << QStringLiteral("34=2 7=1 3=1 33=5 37=1") << 120;
+    QTest::newRow("timed end") << QStringLiteral("35=2 33=5 37=1") << 121;
+}
+
+void ClockRunTest::nothingQueuedRunsAfterTheEnd()
+{
+    QFETCH(QString, settings);
+    QFETCH(int, dueAt);
+    RunFixture f(fixtureContent(6, 4), settingsFrom(settings));
+    f.registerLearner();
+    TestNach &t = f.t();
+    f.tick(dueAt - 1);
+    QVERIFY(f.fake.events.events.empty());
+    t.handleEvent([&] { t.Timer1_Timer(); });
+    QCOMPARE(f.fake.events.events.size(), size_t(1));
+    // Before it runs, the learner leaves through the exit menu.
+    f.fake.dialogs.clear();
+    f.fake.dialogs.answers.push_back(AnswerYes);
+    QCOMPARE(endStatus([&] { t.handleEvent([&] { t.mnuKrajtest_Click(); }); }), 0);
+    const std::vector<int> codesAtTheEnd = f.fake.dialogs.codes();
+    const QByteArray report = f.resultsBytes();
+    QCOMPARE(endStatus([&] { f.runQueued(); }), -1);
+    QCOMPARE(f.fake.dialogs.codes(), codesAtTheEnd);
+    QCOMPARE(f.resultsBytes(), report);
 }
 
 void ClockRunTest::layoutCapturedAtStartUp()

@@ -177,13 +177,12 @@ private slots:
     {
         // Two minutes per question: the time is up while the dialog is open. The ticks are
         // counted there; the time-up prompt comes once the dialog has closed and its choice
-        // is applied.
+        // is applied, as the next event.
         RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 17=1 7=1 10=1")));
         f.registerLearner();
         TestNach &t = f.t();
         f.fake.dialogs.clear();
-        for (int i = 0; i < 119; ++i)
-            t.handleEvent([&] { t.Timer1_Timer(); });
+        f.tick(119);
         std::vector<int> codesWhileOpen;
         f.fake.dialogs.onColourDialog = [&](ColourFontDialog &dialog) {
             for (int i = 0; i < 3; ++i)
@@ -197,8 +196,9 @@ private slots:
         t.handleEvent([&] { t.mnu_cwiat_fint_Click(); });
         QVERIFY(codesWhileOpen.empty());
         QCOMPARE(t.form.Label1[0].text, QStringLiteral(" t: 122/120 s "));
-        QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
         QCOMPARE(t.form.cmdTest[NextButton].backColor, rgb(0, 128, 0));
+        f.runQueued();
+        QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
     }
 };
 

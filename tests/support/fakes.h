@@ -94,6 +94,14 @@ public:
     QStringList fonts;
 };
 
+// Holds the events that the logic queues; the test runs them (RunFixture::runQueued), as the
+// window's event loop would.
+class FakeEventQueue : public EventQueue {
+public:
+    void post(std::function<void()> event) override { events.push_back(std::move(event)); }
+    std::deque<std::function<void()>> events;
+};
+
 // All fakes together, with the services struct that points at them.
 struct FakePlatform {
     explicit FakePlatform(int driveType = DriveFixed) : drive(driveType) {}
@@ -105,9 +113,10 @@ struct FakePlatform {
     FakeClipboard clipboard;
     FakeSelection selection;
     FakeScreenFonts fonts;
+    FakeEventQueue events;
     Services services()
     {
-        return {&drive, &files, &dialogs, &clock, &random, &clipboard, &selection, nullptr, &fonts};
+        return {&drive, &files, &dialogs, &clock, &random, &clipboard, &selection, nullptr, &fonts, &events};
     }
 };
 

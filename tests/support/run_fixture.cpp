@@ -41,6 +41,24 @@ void RunFixture::registerLearner(const QString &name, const QString &number, con
     run->cmdTest_Click(EnterButton);
 }
 
+void RunFixture::runQueued()
+{
+    std::deque<std::function<void()>> &queue = fake.events.events;
+    while (!queue.empty()) {
+        const std::function<void()> event = std::move(queue.front());
+        queue.pop_front();
+        run->handleEvent(event);
+    }
+}
+
+void RunFixture::tick(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        run->handleEvent([this] { run->Timer1_Timer(); });
+        runQueued();
+    }
+}
+
 QByteArray RunFixture::resultsBytes() const
 {
     return readFileBytes(run->localPath(resultsFileName(run->TestName, run->setting(ResultsFileNumber),

@@ -35,6 +35,13 @@ public:
                          const QString &number = QStringLiteral(" 5"),
                          const QString &klass = QStringLiteral("10а"));
 
+    // Runs the events that the logic queued, in order, each as an event of the window, until
+    // none is left (those queued meanwhile included).
+    void runQueued();
+    // n seconds of the test clock as the window brings them: each tick as an event of the
+    // window, then the events it queued.
+    void tick(int n = 1);
+
     // The bytes of the results file as the run left them (empty when there is none).
     QByteArray resultsBytes() const;
 

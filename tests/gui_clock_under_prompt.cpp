@@ -1,0 +1,122 @@
+// The test clock on the real 1000 ms timer goes on under the time-up prompt that a tick brings,
+// and under the box that follows its "Да": the counter on screen and the question's seconds
+// advance while the box is open.
+
+#include "app/main_view.h"
+#include "app/qt_services.h"
+#include "gui_driving.h"
+#include "support/run_fixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+// The seconds that the counter " t: 61/60 s " shows, -1 for another caption.
+int shownSeconds(const QLabel *counter)
+{
+    const QString text = counter->text();
+    if (!text.startsWith(QStringLiteral(" t: ")))
+        return -1;
+    bool ok = false;
+    const int seconds = text.mid(4).section(QLatin1Char('/'), 0, 0).toInt(&ok);
+    return ok ? seconds : -1;
+}
+
+// The counter as the screen shows it.
+QImage counterOnScreen(const MainView &view)
+{
+    const QLabel *counter = view.label(0);
+    const QPoint at = counter->mapTo(&view, QPoint(0, 0));
+    return view.screen()->grabWindow(view.winId(), at.x(), at.y(), counter->width(), counter->height()).toImage();
+}
+
+// What the screen and the run showed when a box opened and three seconds later.
+struct Seen {
+    QString box;
+    int counterAtOpen = -1;
+    int counterLater = -1;
+    int secondsAtOpen = -1;
+    int secondsLater = -1;
+    bool screenChanged = false;
+};
+
+} // namespace
+
+class ClockUnderPromptTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clockGoesOnUnderThePromptAndTheBoxAfterIt();
+};
+
+void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
+{
+    // One minute per question, the counter shown, no going back: "Да" on the unanswered
+    // question asks once more (message 18) before it moves on.
+    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=1 7=1 10=1")));
+    QtDialogs dialogs;
+    MainView view(f.t());
+    view.attachDialogs(dialogs);
+    view.resize(1000, 720);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    typeKeys(view.textDru(0), QStringLiteral("Ана Иванова"));
+    QTest::mouseClick(view.button(EnterButton), Qt::LeftButton);
+    QCOMPARE(int(f.t().Position), 1);
+    f.t().svc.dialogs = &dialogs; // real boxes from here on
+
+    // The first 57 seconds of the question as the clock's events, at once; the real timer
+    // brings the rest.
+    for (int i = 0; i < 57; ++i)
+        view.dispatch([&] { f.t().Timer1_Timer(); });
+    QCOMPARE(shownSeconds(view.label(0)), 57);
+
+    // Each box stays open for three seconds and is then answered "Да".
+    std::vector<Seen> seen;
+    std::function<void(QMessageBox *)> watch = [&](QMessageBox *box) {
+        Seen s;
+        s.box = box->text();
+        s.counterAtOpen = shownSeconds(view.label(0));
+        s.secondsAtOpen = f.t().QuestionSeconds[1];
+        const QImage before = counterOnScreen(view);
+        QTest::qWait(3000);
+        s.counterLater = shownSeconds(view.label(0));
+        s.secondsLater = f.t().QuestionSeconds[1];
+        s.screenChanged = counterOnScreen(view) != before;
+        seen.push_back(s);
+        if (seen.size() < 2)
+            whenMessageBox(watch);
+        box->button(QMessageBox::Yes)->click();
+    };
+    whenMessageBox(watch);
+    QTRY_COMPARE_WITH_TIMEOUT(int(f.t().Position), 2, 15000);
+
+    QCOMPARE(int(seen.size()), 2);
+    QCOMPARE(seen[0].box, QStringLiteral("Да премина ли към следващия въпрос?"));
+    QVERIFY(seen[1].box.contains(QStringLiteral("Действително ли ще оставите този въпрос без отговор?")));
+    QCOMPARE(seen[0].counterAtOpen, 60);
+    QCOMPARE(seen[0].secondsAtOpen, 60);
+    for (const Seen &s : seen) {
+        // About one second a second: at least two in the three seconds the box was open.
+        QVERIFY2(s.counterLater >= s.counterAtOpen + 2,
+                 qPrintable(QStringLiteral("%1: %2 -> %3").arg(s.box).arg(s.counterAtOpen).arg(s.counterLater)));
+        QVERIFY(s.secondsLater >= s.secondsAtOpen + 2);
+        QCOMPARE(s.counterLater, s.secondsLater);
+        QVERIFY(s.screenChanged);
+    }
+    QVERIFY(seen[1].secondsAtOpen >= seen[0].secondsLater);
+    // The first question keeps the seconds counted under both boxes.
+    QVERIFY(f.t().QuestionSeconds[1] >= seen[1].secondsLater);
+    QCOMPARE(view.endStatus(), -1);
+}
+
+QTEST_MAIN(ClockUnderPromptTest)
+#include "gui_clock_under_prompt.moc"
