@@ -129,7 +129,11 @@ void showLineEdit(QLineEdit *box, const Control &control)
         box->setText(control.text);
     box->setReadOnly(control.locked);
     box->setAlignment(toAlignment(control.align));
-    box->setMaxLength(control.maxLength > 0 ? control.maxLength : 32767);
+    // Setting the maximum length sets the text anew: the cursor would jump to the end and the
+    // selection go at every showing.
+    const int maxLength = control.maxLength > 0 ? control.maxLength : 32767;
+    if (box->maxLength() != maxLength)
+        box->setMaxLength(maxLength);
     setColours(box, QPalette::Base, control.backColor, QPalette::Text, control.foreColor);
 }
 
