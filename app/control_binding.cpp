@@ -276,12 +276,12 @@ QWidget *ControlBinding::create(Control &control, QWidget *parent)
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             widget = box;
         } else {
-            widget = new QLineEdit(parent);
+            widget = new Cp1251LineEdit(parent);
         }
         break;
     case ControlKind::ComboBox: {
         auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
+        combo->setLineEdit(new Cp1251LineEdit(combo)); // editable
         // What is typed stays as typed: no completion from the list, no change of case, no
         // new rows. Choosing a row of the list still sets the text.
         combo->setCompleter(nullptr);
