@@ -69,6 +69,7 @@ private slots:
     void choosingFromTheListStillWorks();
     void keysOutsideTheCodePageDoNothing();
     void pastedTextLosesWhatTheFileCannotHold();
+    void cursorStaysWhereTheLearnerPutIt();
 };
 
 void RegistrationEntriesTest::typedEntriesStayAsTyped_data()
@@ -182,6 +183,21 @@ void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
     QCOMPARE(fields.value(1), QStringLiteral("10 б"));
     QCOMPARE(fields.value(2), QStringLiteral("1 2"));
     QCOMPARE(fields.value(3), QStringLiteral("Zo мега Иванова"));
+}
+
+// The Ctrl key goes to the window first, which then shows its model again: the name entry
+// keeps its cursor, so Ctrl+Right moves one word from where the learner put it.
+void RegistrationEntriesTest::cursorStaysWhereTheLearnerPutIt()
+{
+    Registration r(TxtResultsWithJustification);
+    QVERIFY(r.active);
+    r.typeInto(r.name(), QStringLiteral("Ана Иванова"));
+    QTest::keyClick(r.name(), Qt::Key_Home);
+    QTest::keyPress(r.name(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(r.name(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyRelease(r.name(), Qt::Key_Control);
+    typeKeys(r.name(), QStringLiteral("Мария "));
+    QCOMPARE(r.name()->text(), QStringLiteral("Ана Мария Иванова"));
 }
 
 QTEST_MAIN(RegistrationEntriesTest)
