@@ -12,6 +12,10 @@ namespace veriton {
 inline const QString KeyToDisplay = QStringLiteral("1");
 inline const QString DisplayToContent = QStringLiteral("2");
 
+// Six answer marks with none marked: the marks of a question not answered, and where a key or
+// a set of marks is built from.
+inline const QString Unanswered = QStringLiteral("000000");
+
 // A six-character digit string: for each display position i (1..answerCount) with digit d of
 // `order`, direction "1" puts source[d] at i, and the other direction puts source[i] at d.
 // Positions no digit reaches, and digits outside 1..6, leave "0".

@@ -37,7 +37,7 @@ void TestNach::showHelpPage(const QString &text)
 {
     if (helpBoxHolds == HelpBoxText::Justification)
         saveJustification();
-    form.Text_otg[7].text = text;
+    form.Text_otg[HelpBox].text = text;
     helpBoxHolds = HelpBoxText::Program;
 }
 

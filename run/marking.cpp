@@ -25,7 +25,7 @@ void TestNach::Otgowor_M_Click(int index)
 
 void TestNach::Otgowor_E_Click(int index)
 {
-    QString marks = QStringLiteral("000000");
+    QString marks = Unanswered;
     marks[index - 1] = QLatin1Char('1');
     UserMarks[QuestionIndex] = marks;
     CountAnswerClick();

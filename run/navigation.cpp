@@ -20,7 +20,7 @@ void TestNach::LockAnswers()
             form.Otgowor_M[i].enabled = false;
     }
     form.cmdTest[HintButton].enabled = false;
-    form.Text_otg[7].locked = true;
+    form.Text_otg[HelpBox].locked = true;
     form.mnu_help.enabled = true;
 }
 
@@ -36,8 +36,8 @@ void TestNach::UnlockAnswers()
 
 void TestNach::ClearScore()
 {
-    form.Text_Dru[2].text.clear();
-    form.Text_Dru[3].text.clear();
+    form.Text_Dru[PercentBox].text.clear();
+    form.Text_Dru[MarkBox].text.clear();
 }
 
 // An answered question whose explanation, key or score the learner may have seen is frozen
@@ -57,7 +57,7 @@ void TestNach::saveJustification()
     // or the box of a question that takes no justification, leaves the slot as it was.
     if (helpBoxHolds == HelpBoxText::Program)
         return;
-    content.setJustification(QuestionIndex, form.Text_otg[7].text);
+    content.setJustification(QuestionIndex, form.Text_otg[HelpBox].text);
 }
 
 void TestNach::NextQuestion()
@@ -65,7 +65,7 @@ void TestNach::NextQuestion()
     form.mnu_help.enabled = true;
     if (ArgumentMode != 0) {
         saveJustification();
-        form.Text_otg[7].locked = true;
+        form.Text_otg[HelpBox].locked = true;
     }
 
     if (charAt(HelpUsage[QuestionIndex], 5) == QLatin1Char('1') && setting(TrainingMode) > 0
@@ -119,7 +119,7 @@ void TestNach::PreviousQuestion()
         return;
     if (ArgumentMode != 0) {
         saveJustification();
-        form.Text_otg[7].locked = false;
+        form.Text_otg[HelpBox].locked = false;
     }
     if (setting(GoingBack) > 0) {
         ClearScore();
@@ -147,7 +147,7 @@ void TestNach::ExplainQuestion()
     if (setting(TrainingMode) > 0)
         setCharAt(HelpUsage[q], 5, QLatin1Char('2'));
 
-    Control &helpBox = form.Text_otg[7];
+    Control &helpBox = form.Text_otg[HelpBox];
     if (ArgumentMode != 0) {
         saveJustification();
         if (helpBoxHolds == HelpBoxText::Justification)

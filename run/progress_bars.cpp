@@ -2,6 +2,7 @@
 
 #include "content/test_content.h"
 #include "display/layout.h"
+#include "run/answer_key.h"
 #include "run/saturated.h"
 
 namespace veriton {
@@ -167,7 +168,7 @@ int ProgressBars::correctAnswers(const std::array<QString, 71> &userMarks,
 {
     int count = 0;
     for (int k = 1; k <= questionCount; ++k) {
-        if (userMarks[size_t(k)] != QLatin1String("000000") && userMarks[size_t(k)] == displayKeys[size_t(k)])
+        if (userMarks[size_t(k)] != Unanswered && userMarks[size_t(k)] == displayKeys[size_t(k)])
             ++count;
     }
     return count;

@@ -46,7 +46,7 @@ QString summaryLine(const TestNach &run, const QString &sep)
         QStringLiteral("% успеваемост: "),
         percentText(run.Percent),
         QStringLiteral("Словесна оценка "),
-        run.form.Text_Dru[3].text,
+        run.form.Text_Dru[MarkBox].text,
         QStringLiteral(" Въпрос "),
         QStringLiteral(" Отговор "),
         QStringLiteral(" Валидност "),
@@ -72,7 +72,7 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
         run.TestName,
         run.form.klas[1].items.value(0),
         run.form.klas[0].items.value(0),
-        run.form.Text_Dru[0].text,
+        run.form.Text_Dru[LearnerNameBox].text,
         numberText(w),
         answer,
         numberText(validity) + QStringLiteral("_") + key,
@@ -112,7 +112,7 @@ bool TestNach::WriteResultsHeader()
     PrepareResultsFile();
     const QString sep = fieldSeparator(setting(ResultsFileFormat));
 
-    form.Text_Dru[0].text = StripCommas(form.Text_Dru[0].text);
+    form.Text_Dru[LearnerNameBox].text = StripCommas(form.Text_Dru[LearnerNameBox].text);
     for (Control &entry : form.klas) {
         if (!entry.items.isEmpty())
             entry.items[0] = StripCommas(entry.items[0]);
@@ -144,7 +144,7 @@ bool TestNach::WriteResultsReport()
     const QString sep = fieldSeparator(setting(ResultsFileFormat));
 
     ComputeScore(1);
-    form.Text_Dru[2].text = percentText(Percent);
+    form.Text_Dru[PercentBox].text = percentText(Percent);
     ShowMark();
 
     QString text = summaryLine(*this, sep) + LineEnd;

@@ -9,12 +9,6 @@
 
 namespace veriton {
 
-namespace {
-
-const QString Unanswered = QStringLiteral("000000");
-
-} // namespace
-
 void TestNach::SetDefaultGrade()
 {
     veriton::SetDefaultGrade(grades);
@@ -53,25 +47,25 @@ void TestNach::ComputeScore(int quiet)
     }
 
     const bool shown = setting(Evaluation) > 0;
-    form.Text_Dru[2].visible = shown;
-    form.Text_Dru[3].visible = shown;
+    form.Text_Dru[PercentBox].visible = shown;
+    form.Text_Dru[MarkBox].visible = shown;
 
     if (Position < ObligatoryCount && quiet == 0)
         Greska_Otgowor1(25);
     if (Position >= ObligatoryCount) {
-        form.Text_Dru[2].text = percentText(Percent);
+        form.Text_Dru[PercentBox].text = percentText(Percent);
         ShowMark();
     }
 
     if (UserMarks[QuestionIndex] != Unanswered) {
         LockAnswers();
-        form.Text_otg[7].locked = true;
+        form.Text_otg[HelpBox].locked = true;
     }
 }
 
 void TestNach::ShowMark()
 {
-    form.Text_Dru[3].text = markText(grades, Percent);
+    form.Text_Dru[MarkBox].text = markText(grades, Percent);
 }
 
 } // namespace veriton

@@ -109,7 +109,7 @@ void TestClock::penaltyHold(ClockHost &host)
     const bool holding = maxPosition % 5 == 0 && host.setting(PenaltyHolds) > 0 && TestSeconds < bound;
     FormModel &form = host.form();
     if (!holding) {
-        form.Text_Dru[4].visible = false;
+        form.Text_Dru[HintLineBox].visible = false;
         form.cmdTest[NextButton].enabled = true;
         PenaltyStart = 0;
         return;
@@ -129,7 +129,7 @@ void TestClock::showPenaltyHold(ClockHost &host, int bound)
             surface->clear();
         }
     }
-    Control &holdBox = form.Text_Dru[4];
+    Control &holdBox = form.Text_Dru[HintLineBox];
     holdBox.visible = true;
     form.cmdTest[NextButton].enabled = false;
     holdBox.text = holdText(host.setting(CountDown) != 0, TestSeconds, PenaltyStart, bound);

@@ -12,6 +12,7 @@
 #include "display/picture_panel.h"
 #include "display/picture_reveal.h"
 #include "platform/services.h"
+#include "run/answer_key.h"
 #include "run/form_model.h"
 #include "run/progress_bars.h"
 #include "run/test_clock.h"
@@ -155,7 +156,7 @@ public:
     std::array<uint8_t, 71> AttemptCounts{};
     std::array<int16_t, 71> &QuestionSeconds = clock.QuestionSeconds;
     // A question is answered when its marks differ from "000000".
-    bool isAnswered(int q) const { return UserMarks[q] != QLatin1String("000000"); }
+    bool isAnswered(int q) const { return UserMarks[q] != Unanswered; }
 
     // Test clock.
     int32_t &LimitSeconds = clock.LimitSeconds;
