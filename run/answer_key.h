@@ -2,6 +2,7 @@
 // Keys and marks between content order and display order under the run's answer order.
 
 #include "run/form_model.h"
+#include "run/question_record.h"
 
 #include <QString>
 
@@ -11,10 +12,6 @@ namespace veriton {
 // display-order marks back to content order.
 inline const QString KeyToDisplay = QStringLiteral("1");
 inline const QString DisplayToContent = QStringLiteral("2");
-
-// Six answer marks with none marked: the marks of a question not answered, and where a key or
-// a set of marks is built from.
-inline const QString Unanswered = QStringLiteral("000000");
 
 // A six-character digit string: for each display position i (1..answerCount) with digit d of
 // `order`, direction "1" puts source[d] at i, and the other direction puts source[i] at d.

@@ -68,7 +68,7 @@ void TestNach::NextQuestion()
         form.Text_otg[HelpBox].locked = true;
     }
 
-    if (charAt(HelpUsage[QuestionIndex], 5) == QLatin1Char('1') && setting(TrainingMode) > 0
+    if (charAt(questions[QuestionIndex].HelpUsage, 5) == QLatin1Char('1') && setting(TrainingMode) > 0
         && Greska_Otgowor1(26) != QLatin1String("Yes")) {
         ExplainQuestion();
         return;
@@ -145,7 +145,7 @@ void TestNach::ExplainQuestion()
         return;
     }
     if (setting(TrainingMode) > 0)
-        setCharAt(HelpUsage[q], 5, QLatin1Char('2'));
+        setCharAt(questions[q].HelpUsage, 5, QLatin1Char('2'));
 
     Control &helpBox = form.Text_otg[HelpBox];
     if (ArgumentMode != 0) {

@@ -102,7 +102,7 @@ void TestNach::ShowQuestion()
         ? QStringLiteral("Относителната тежест на въпроса при оценяване е ") + content.row(WeightList(), q)
         : QString();
 
-    DisplayKeys[q] = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), KeyToDisplay, AnswerCount);
+    questions[q].DisplayKeys = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), KeyToDisplay, AnswerCount);
 
     for (int i = 1; i <= n; ++i) {
         const int d = charAt(AnswerOrder, i).digitValue();
@@ -115,7 +115,7 @@ void TestNach::ShowQuestion()
 
 void TestNach::RestoreAnswerMarks()
 {
-    const QString marks = UserMarks[QuestionIndex];
+    const QString marks = questions[QuestionIndex].UserMarks;
     for (int i = 1; i <= AnswerCount; ++i) {
         const QChar m = charAt(marks, i);
         if (SingleAnswerMode == 1) {
@@ -129,7 +129,7 @@ void TestNach::RestoreAnswerMarks()
 
 void TestNach::ShowAnswerKey(int mode)
 {
-    veriton::ShowAnswerKey(form, AnswerCount, DisplayKeys[QuestionIndex], UserMarks[QuestionIndex], mode);
+    veriton::ShowAnswerKey(form, AnswerCount, questions[QuestionIndex].DisplayKeys, questions[QuestionIndex].UserMarks, mode);
 }
 
 } // namespace veriton

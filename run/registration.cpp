@@ -120,14 +120,14 @@ void TestNach::Poema_Nastrojki()
     form.caption = content.row(TestDescription(), 1);
     GenerateOrders();
     for (int i = 0; i <= QuestionCount; ++i) {
-        UserMarks[i] = Unanswered;
-        DisplayKeys[i] = Unanswered;
-        HintUsed[i] = 0;
-        HelpUsage[i] = QStringLiteral("00000");
+        questions[i].UserMarks = Unanswered;
+        questions[i].DisplayKeys = Unanswered;
+        questions[i].HintUsed = 0;
+        questions[i].HelpUsage = QStringLiteral("00000");
     }
     form.Text_Dru[PercentBox].text.clear();
     form.Text_Dru[MarkBox].text.clear();
-    UserMarks[0] = QStringLiteral("7     ");
+    questions[0].UserMarks = QStringLiteral("7     ");
     EmptyHook();
 }
 

@@ -62,7 +62,7 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
 {
     const int n = run.AnswerCount;
     const QString marks =
-        PermuteAnswerKey(run.AnswerOrder, run.UserMarks[w], DisplayToContent, n).left(n);
+        PermuteAnswerKey(run.AnswerOrder, run.questions[w].UserMarks, DisplayToContent, n).left(n);
     const QString answer = marks.leftJustified(6, QLatin1Char(' '));
     const QString key = run.content.row(KeyList(), w).left(n).leftJustified(6, QLatin1Char(' '));
     int validity = answer == key ? 1 : -1;
@@ -77,9 +77,9 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
         answer,
         numberText(validity) + QStringLiteral("_") + key,
         numberText(run.content.number(WeightList(), w)),
-        numberText(run.QuestionSeconds[w]),
-        numberText(run.AttemptCounts[w]),
-        QStringLiteral("_") + run.HelpUsage[w],
+        numberText(run.questions[w].QuestionSeconds),
+        numberText(run.questions[w].AttemptCounts),
+        QStringLiteral("_") + run.questions[w].HelpUsage,
     };
     return fields.join(sep);
 }

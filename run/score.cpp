@@ -29,8 +29,8 @@ void TestNach::ComputeScore(int quiet)
         const int q = questionAtPosition(i, OrderStep, OrderOffset, QuestionCount);
         const double weight = content.number(WeightList(), q);
         total += weight;
-        if (UserMarks[q] != Unanswered && UserMarks[q] == DisplayKeys[q]) {
-            const double penalty = double(HintUsed[q]) * 0.01 * double(setting(HintPenaltyPercent));
+        if (questions[q].UserMarks != Unanswered && questions[q].UserMarks == questions[q].DisplayKeys) {
+            const double penalty = double(questions[q].HintUsed) * 0.01 * double(setting(HintPenaltyPercent));
             const float credit = float(weight * (1.0 - penalty));
             score = float(double(score) + double(credit));
         }
@@ -57,7 +57,7 @@ void TestNach::ComputeScore(int quiet)
         ShowMark();
     }
 
-    if (UserMarks[QuestionIndex] != Unanswered) {
+    if (questions[QuestionIndex].UserMarks != Unanswered) {
         LockAnswers();
         form.Text_otg[HelpBox].locked = true;
     }

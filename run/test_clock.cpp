@@ -73,7 +73,7 @@ void TestClock::timeUpPrompt(ClockHost &host)
 
 void TestClock::showTimeCounter(ClockHost &host)
 {
-    int16_t &seconds = QuestionSeconds[size_t(host.questionIndex())];
+    int16_t &seconds = host.questionSeconds();
     seconds = saturated16(seconds + 1LL);
 
     if (host.setting(TimeCounter) == 0)
@@ -135,7 +135,7 @@ void TestClock::showPenaltyHold(ClockHost &host, int bound)
     holdBox.text = holdText(host.setting(CountDown) != 0, TestSeconds, PenaltyStart, bound);
 
     LimitSeconds = 0;
-    QuestionSeconds[size_t(host.questionIndex())] = 0;
+    host.questionSeconds() = 0;
     host.resetTimeBar();
 }
 

@@ -15,6 +15,7 @@
 #include "run/answer_key.h"
 #include "run/form_model.h"
 #include "run/progress_bars.h"
+#include "run/question_record.h"
 #include "run/test_clock.h"
 
 #include <QString>
@@ -29,8 +30,6 @@ namespace veriton {
 namespace test {
 class QuizRun;
 }
-
-constexpr int MaxQuestions = 70;
 
 class TestNach {
 public:
@@ -148,15 +147,10 @@ public:
     enum class HelpBoxText { Program, Justification, ExplainedJustification };
     HelpBoxText helpBoxHolds = HelpBoxText::Program;
 
-    // Per-question state, indexed by content number 0..70.
-    std::array<QString, 71> UserMarks;
-    std::array<QString, 71> DisplayKeys;
-    std::array<QString, 71> HelpUsage;
-    std::array<uint8_t, 71> HintUsed{};
-    std::array<uint8_t, 71> AttemptCounts{};
-    std::array<int16_t, 71> &QuestionSeconds = clock.QuestionSeconds;
+    // Per-question state, one record by content number 0..70.
+    QuestionRecords questions;
     // A question is answered when its marks differ from "000000".
-    bool isAnswered(int q) const { return UserMarks[q] != Unanswered; }
+    bool isAnswered(int q) const { return questions[size_t(q)].isAnswered(); }
 
     // Test clock.
     int32_t &LimitSeconds = clock.LimitSeconds;

@@ -342,7 +342,7 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
     QCOMPARE(counterInBox, QStringLiteral(" t: 124/120 s "));
     QCOMPARE(queuedInBox, size_t(0));
-    QCOMPARE(t.QuestionSeconds[1], int16_t(124));
+    QCOMPARE(t.questions[1].QuestionSeconds, int16_t(124));
     QCOMPARE(int(t.Position), position);
     QVERIFY(f.fake.events.events.empty());
     f.fake.dialogs.onBox = nullptr;

@@ -168,7 +168,7 @@ void CopyExitTest::exitDeclinedChangesNothing()
     QVERIFY(QFile::exists(markerPath(*run)));
     QCOMPARE(run->t.QuestionIndex, int16_t(1));
     QCOMPARE(run->t.Percent, int16_t(7));
-    QCOMPARE(run->t.UserMarks[1], QStringLiteral("101000"));
+    QCOMPARE(run->t.questions[1].UserMarks, QStringLiteral("101000"));
 }
 
 void CopyExitTest::exitBeforeRegistration()

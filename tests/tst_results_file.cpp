@@ -98,15 +98,15 @@ void playExample(QuizRun &run)
                         QStringLiteral("2413"));
     QVERIFY(run.writeHeader());
     run.answer(1, QStringLiteral("1010"));
-    run.t.QuestionSeconds[1] = 42;
-    run.t.AttemptCounts[1] = 2;
-    run.t.HelpUsage[1] = QStringLiteral("01100");
+    run.t.questions[1].QuestionSeconds = 42;
+    run.t.questions[1].AttemptCounts = 2;
+    run.t.questions[1].HelpUsage = QStringLiteral("01100");
     run.t.content.setJustification(1, Justification);
     run.standAt(2);
     run.answer(2, QStringLiteral("0010"));
-    run.t.QuestionSeconds[2] = 17;
-    run.t.AttemptCounts[2] = 3;
-    run.t.HelpUsage[2] = QStringLiteral("01200");
+    run.t.questions[2].QuestionSeconds = 17;
+    run.t.questions[2].AttemptCounts = 3;
+    run.t.questions[2].HelpUsage = QStringLiteral("01200");
 }
 
 // The lines of a report written for the run as it stands.

@@ -33,7 +33,7 @@ std::unique_ptr<QuizRun> scoredRun(const QStringList &weights, const QString &an
             run->answer(q, key);
         else if (answers[q - 1] == QLatin1Char('w'))
             run->answer(q, wrong);
-        run->t.HintUsed[q] = hints.mid(q - 1, 1) == QLatin1String("1") ? 1 : 0;
+        run->t.questions[q].HintUsed = hints.mid(q - 1, 1) == QLatin1String("1") ? 1 : 0;
     }
     return run;
 }

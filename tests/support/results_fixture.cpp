@@ -48,8 +48,8 @@ void QuizRun::registerLearner(const QString &name, const QString &number, const 
 
 void QuizRun::answer(int q, const QString &contentMarks)
 {
-    t.UserMarks[q] = PermuteAnswerKey(t.AnswerOrder, contentMarks, KeyToDisplay, t.AnswerCount);
-    t.DisplayKeys[q] = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), q), KeyToDisplay,
+    t.questions[q].UserMarks = PermuteAnswerKey(t.AnswerOrder, contentMarks, KeyToDisplay, t.AnswerCount);
+    t.questions[q].DisplayKeys = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), q), KeyToDisplay,
                                         t.AnswerCount);
 }
 
@@ -58,7 +58,7 @@ void QuizRun::standAt(int p)
     t.Position = int16_t(p);
     t.MaxPosition = std::max<int16_t>(t.MaxPosition, int16_t(p));
     t.QuestionIndex = int16_t(p);
-    t.DisplayKeys[p] = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), p), KeyToDisplay,
+    t.questions[p].DisplayKeys = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), p), KeyToDisplay,
                                         t.AnswerCount);
     t.SetArgumentMode(p);
     // As the presentation leaves it: a question that asks for a justification has it in the box.
