@@ -159,7 +159,7 @@ void CopyExitTest::exitDeclinedChangesNothing()
     QVERIFY(run);
     const QByteArray header = run->resultsBytes();
     run->answer(1, QStringLiteral("1010"));
-    run->t.Percent = 7;
+    run->setPercent(7);
     run->platform.dialogs.answers = {AnswerNo};
     QCOMPARE(endStatus([&] { run->t.mnuKrajtest_Click(); }), -1);
     QCOMPARE(run->platform.dialogs.codes(), std::vector<int>{2});

@@ -437,15 +437,15 @@ void NavigationTest::perQuestionClockAndBarHandshake()
     RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("16=1 34=2")));
     f.registerLearner();
     TestNach &t = f.t();
-    t.LimitSeconds = 50;
-    t.BarGeometry[9] = 1;
+    f.setLimitSeconds(50);
+    f.evaluationDrewScoreStep();
     play(f, QStringLiteral("c1 N"));
     QCOMPARE(t.LimitSeconds, 0);
     QCOMPARE(t.BarGeometry[9], 0.0f);
 
     RunFixture g(fixtureContent(6, 4), {});
     g.registerLearner();
-    g.t().LimitSeconds = 50;
+    g.setLimitSeconds(50);
     play(g, QStringLiteral("c1 N"));
     QCOMPARE(g.t().LimitSeconds, 50);
 }

@@ -127,7 +127,7 @@ void ScoreTest::nothingBeforeFirstPosition()
 {
     QuizRun run({{32, 5}, {4, 1}, {16, 1}});
     run.start();
-    run.t.Percent = 12;
+    run.setPercent(12);
     run.computeScore(0);
     QCOMPARE(int(run.t.Percent), 12);
     QCOMPARE(run.t.ScoreStepDrawn, 0.0f);
