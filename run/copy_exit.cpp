@@ -62,7 +62,7 @@ void TestNach::ConfirmExit()
 {
     if (Greska_Otgowor1(2) != QLatin1String("Yes"))
         return;
-    if (InstallDriveType == DriveFixed) {
+    if (InstallDriveType() == DriveFixed) {
         if (MarkerFile) {
             MarkerFile->close();
             MarkerFile.reset();

@@ -100,13 +100,14 @@ void TestNach::NextQuestion()
     applyLockDecision(Position < MaxPosition);
 
     if (setting(TimePerQuestionMinutes) > 0)
-        LimitSeconds = 0;
+        clock.LimitSeconds = 0;
 
     // Answers bar: a step is due unless the evaluation has drawn it already.
-    if (ScoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1)
+    float &scoreStepDrawn = bars[ProgressBars::ScoreStepDrawn];
+    if (scoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1)
         UpdateAnswerBars();
     else
-        ScoreStepDrawn = 0;
+        scoreStepDrawn = 0;
     if (MaxPosition > 1)
         ResetTimeBar();
 
@@ -134,7 +135,7 @@ void TestNach::PreviousQuestion()
     applyLockDecision(Position <= MaxPosition);
     UpdateQuestionHelp();
     if (setting(TimePerQuestionMinutes) > 0)
-        LimitSeconds = 0;
+        clock.LimitSeconds = 0;
 }
 
 void TestNach::ExplainQuestion()

@@ -39,11 +39,12 @@ void TestNach::ComputeScore(int quiet)
     const float hundredfold = float(double(score) * 100.0);
     Percent = total == 0 ? 0 : int16_t(std::floor(double(hundredfold) / total));
 
-    if (ScoreStepDrawn < 1 && setting(AnswersBar) > 0) {
-        ScoreStepDrawn = 1;
+    float &scoreStepDrawn = bars[ProgressBars::ScoreStepDrawn];
+    if (scoreStepDrawn < 1 && setting(AnswersBar) > 0) {
+        scoreStepDrawn = 1;
         UpdateAnswerBars();
     } else {
-        ScoreStepDrawn = 0;
+        scoreStepDrawn = 0;
     }
 
     const bool shown = setting(Evaluation) > 0;

@@ -440,14 +440,14 @@ void NavigationTest::perQuestionClockAndBarHandshake()
     f.setLimitSeconds(50);
     f.evaluationDrewScoreStep();
     play(f, QStringLiteral("c1 N"));
-    QCOMPARE(t.LimitSeconds, 0);
-    QCOMPARE(t.BarGeometry[9], 0.0f);
+    QCOMPARE(t.clock.LimitSeconds, 0);
+    QCOMPARE(t.bars.BarGeometry[9], 0.0f);
 
     RunFixture g(fixtureContent(6, 4), {});
     g.registerLearner();
     g.setLimitSeconds(50);
     play(g, QStringLiteral("c1 N"));
-    QCOMPARE(g.t().LimitSeconds, 50);
+    QCOMPARE(g.t().clock.LimitSeconds, 50);
 }
 
 QTEST_GUILESS_MAIN(NavigationTest)

@@ -130,7 +130,7 @@ void ScoreTest::nothingBeforeFirstPosition()
     run.setPercent(12);
     run.computeScore(0);
     QCOMPARE(int(run.t.Percent), 12);
-    QCOMPARE(run.t.ScoreStepDrawn, 0.0f);
+    QCOMPARE(run.t.bars[ProgressBars::ScoreStepDrawn], 0.0f);
     QVERIFY(run.platform.dialogs.boxes.empty());
 }
 
@@ -180,7 +180,7 @@ void ScoreTest::answersBarFlag()
     auto run = scoredRun({}, "rrrrr", "", {{32, 5}, {16, record16}}, 5);
     for (float flag : flags) {
         run->computeScore(0);
-        QCOMPARE(run->t.ScoreStepDrawn, flag);
+        QCOMPARE(run->t.bars[ProgressBars::ScoreStepDrawn], flag);
     }
 }
 

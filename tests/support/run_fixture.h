@@ -43,9 +43,9 @@ public:
     void tick(int n = 1);
 
     // The seconds that the test clock has counted against the time limit.
-    void setLimitSeconds(int seconds) { run->LimitSeconds = seconds; }
+    void setLimitSeconds(int seconds) { run->clock.LimitSeconds = seconds; }
     // As an evaluation leaves the answers bar: it has drawn the step of the current position.
-    void evaluationDrewScoreStep() { run->ScoreStepDrawn = 1; }
+    void evaluationDrewScoreStep() { run->bars[ProgressBars::ScoreStepDrawn] = 1; }
 
     // The bytes of the results file as the run left them (empty when there is none).
     QByteArray resultsBytes() const;
