@@ -16,6 +16,7 @@ public:
     int timeLimit() const override { return run_.TimeLimit; }
     int maxPosition() const override { return run_.MaxPosition; }
     int questionIndex() const override { return run_.QuestionIndex; }
+    int16_t &questionSeconds() override { return run_.questions[size_t(run_.QuestionIndex)].QuestionSeconds; }
     FormModel &form() override { return run_.form; }
     bool modalWindowOpen() const override { return run_.openModalWindows_ > 0; }
     void stepTimeBar() override { run_.StepTimeBar(); }

@@ -37,7 +37,7 @@ void TestNach::showHelpPage(const QString &text)
 {
     if (helpBoxHolds == HelpBoxText::Justification)
         saveJustification();
-    form.Text_otg[7].text = text;
+    form.Text_otg[HelpBox].text = text;
     helpBoxHolds = HelpBoxText::Program;
 }
 
@@ -95,26 +95,26 @@ void TestNach::mnu_help_dopuln_pomosh_Click() { ShowOtherHelp(0); }
 
 void TestNach::mnu_help_dopuln_wypros_Click()
 {
-    setCharAt(HelpUsage[QuestionIndex], 2, QLatin1Char('2'));
+    setCharAt(questions[QuestionIndex].HelpUsage, 2, QLatin1Char('2'));
     ShowQuestionHelp(QuestionIndex);
 }
 
 void TestNach::mnu_Test_Dis_OtgoworiN_Click()
 {
     ShowAnswersHelp(QuestionIndex);
-    setCharAt(HelpUsage[QuestionIndex], 3, QLatin1Char('2'));
+    setCharAt(questions[QuestionIndex].HelpUsage, 3, QLatin1Char('2'));
 }
 
 void TestNach::mnu_help_dopuln_pomoshN_Click()
 {
     ShowOtherHelp(QuestionIndex);
-    setCharAt(HelpUsage[QuestionIndex], 4, QLatin1Char('2'));
+    setCharAt(questions[QuestionIndex].HelpUsage, 4, QLatin1Char('2'));
 }
 
 void TestNach::UpdateQuestionHelp()
 {
     const int q = QuestionIndex;
-    QString &usage = HelpUsage[q];
+    QString &usage = questions[q].HelpUsage;
     form.cmdTest[EnterButton].enabled = false;
     form.cmdTest[EnterButton].visible = false;
 

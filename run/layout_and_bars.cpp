@@ -20,7 +20,7 @@ void TestNach::Form_Resize()
 void TestNach::UpdateAnswerBars()
 {
     bars.updateAnswerBars(form, Position, ObligatoryCount,
-                          ProgressBars::correctAnswers(UserMarks, DisplayKeys, QuestionCount));
+                          ProgressBars::correctAnswers(questions, QuestionCount));
 }
 
 void TestNach::ResetTimeBar()

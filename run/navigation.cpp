@@ -20,7 +20,7 @@ void TestNach::LockAnswers()
             form.Otgowor_M[i].enabled = false;
     }
     form.cmdTest[HintButton].enabled = false;
-    form.Text_otg[7].locked = true;
+    form.Text_otg[HelpBox].locked = true;
     form.mnu_help.enabled = true;
 }
 
@@ -36,8 +36,8 @@ void TestNach::UnlockAnswers()
 
 void TestNach::ClearScore()
 {
-    form.Text_Dru[2].text.clear();
-    form.Text_Dru[3].text.clear();
+    form.Text_Dru[PercentBox].text.clear();
+    form.Text_Dru[MarkBox].text.clear();
 }
 
 // An answered question whose explanation, key or score the learner may have seen is frozen
@@ -57,7 +57,7 @@ void TestNach::saveJustification()
     // or the box of a question that takes no justification, leaves the slot as it was.
     if (helpBoxHolds == HelpBoxText::Program)
         return;
-    content.setJustification(QuestionIndex, form.Text_otg[7].text);
+    content.setJustification(QuestionIndex, form.Text_otg[HelpBox].text);
 }
 
 void TestNach::NextQuestion()
@@ -65,10 +65,10 @@ void TestNach::NextQuestion()
     form.mnu_help.enabled = true;
     if (ArgumentMode != 0) {
         saveJustification();
-        form.Text_otg[7].locked = true;
+        form.Text_otg[HelpBox].locked = true;
     }
 
-    if (charAt(HelpUsage[QuestionIndex], 5) == QLatin1Char('1') && setting(TrainingMode) > 0
+    if (charAt(questions[QuestionIndex].HelpUsage, 5) == QLatin1Char('1') && setting(TrainingMode) > 0
         && Greska_Otgowor1(26) != QLatin1String("Yes")) {
         ExplainQuestion();
         return;
@@ -100,13 +100,14 @@ void TestNach::NextQuestion()
     applyLockDecision(Position < MaxPosition);
 
     if (setting(TimePerQuestionMinutes) > 0)
-        LimitSeconds = 0;
+        clock.LimitSeconds = 0;
 
     // Answers bar: a step is due unless the evaluation has drawn it already.
-    if (ScoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1)
+    float &scoreStepDrawn = bars[ProgressBars::ScoreStepDrawn];
+    if (scoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1)
         UpdateAnswerBars();
     else
-        ScoreStepDrawn = 0;
+        scoreStepDrawn = 0;
     if (MaxPosition > 1)
         ResetTimeBar();
 
@@ -119,7 +120,7 @@ void TestNach::PreviousQuestion()
         return;
     if (ArgumentMode != 0) {
         saveJustification();
-        form.Text_otg[7].locked = false;
+        form.Text_otg[HelpBox].locked = false;
     }
     if (setting(GoingBack) > 0) {
         ClearScore();
@@ -134,7 +135,7 @@ void TestNach::PreviousQuestion()
     applyLockDecision(Position <= MaxPosition);
     UpdateQuestionHelp();
     if (setting(TimePerQuestionMinutes) > 0)
-        LimitSeconds = 0;
+        clock.LimitSeconds = 0;
 }
 
 void TestNach::ExplainQuestion()
@@ -145,9 +146,9 @@ void TestNach::ExplainQuestion()
         return;
     }
     if (setting(TrainingMode) > 0)
-        setCharAt(HelpUsage[q], 5, QLatin1Char('2'));
+        setCharAt(questions[q].HelpUsage, 5, QLatin1Char('2'));
 
-    Control &helpBox = form.Text_otg[7];
+    Control &helpBox = form.Text_otg[HelpBox];
     if (ArgumentMode != 0) {
         saveJustification();
         if (helpBoxHolds == HelpBoxText::Justification)

@@ -53,7 +53,7 @@ void TestNach::PresentQuestion()
     SetArgumentMode(q);
     ShowQuestion();
 
-    Control &helpBox = form.Text_otg[7];
+    Control &helpBox = form.Text_otg[HelpBox];
     if (ArgumentMode == 1) {
         Greska_Otgowor1(27);
         helpBox.locked = false;
@@ -89,7 +89,7 @@ void TestNach::ShowQuestion()
 {
     const int q = QuestionIndex;
     const int n = AnswerCount;
-    form.Text_otg[0].text = QLatin1Char(' ') + QString::number(Position) + QStringLiteral(". ")
+    form.Text_otg[QuestionBox].text = QLatin1Char(' ') + QString::number(Position) + QStringLiteral(". ")
         + content.row(QuestionList(q), 1);
 
     const QString answerTip = setting(HelpHints) > 0
@@ -98,24 +98,24 @@ void TestNach::ShowQuestion()
     for (int i = 1; i <= n; ++i)
         form.Text_otg[i].toolTip = answerTip;
 
-    form.Text_otg[0].toolTip = setting(HelpButton) > 0
+    form.Text_otg[QuestionBox].toolTip = setting(HelpButton) > 0
         ? QStringLiteral("Относителната тежест на въпроса при оценяване е ") + content.row(WeightList(), q)
         : QString();
 
-    DisplayKeys[q] = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), KeyToDisplay, AnswerCount);
+    questions[q].DisplayKeys = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), KeyToDisplay, AnswerCount);
 
     for (int i = 1; i <= n; ++i) {
         const int d = charAt(AnswerOrder, i).digitValue();
         form.Text_otg[i].text = AnswerLabel(setting(NumberingStyle), i) + content.row(AnswerList(q), d);
     }
 
-    form.Text_Dru[1].text = QStringLiteral("№") + QString::number(Position) + QLatin1Char('/')
+    form.Text_Dru[CounterBox].text = QStringLiteral("№") + QString::number(Position) + QLatin1Char('/')
         + QString::number(MaxPosition) + QLatin1Char('/') + QString::number(QuestionCount);
 }
 
 void TestNach::RestoreAnswerMarks()
 {
-    const QString marks = UserMarks[QuestionIndex];
+    const QString marks = questions[QuestionIndex].UserMarks;
     for (int i = 1; i <= AnswerCount; ++i) {
         const QChar m = charAt(marks, i);
         if (SingleAnswerMode == 1) {
@@ -129,7 +129,7 @@ void TestNach::RestoreAnswerMarks()
 
 void TestNach::ShowAnswerKey(int mode)
 {
-    veriton::ShowAnswerKey(form, AnswerCount, DisplayKeys[QuestionIndex], UserMarks[QuestionIndex], mode);
+    veriton::ShowAnswerKey(form, AnswerCount, questions[QuestionIndex].DisplayKeys, questions[QuestionIndex].UserMarks, mode);
 }
 
 } // namespace veriton

@@ -84,8 +84,8 @@ void TestNach::Form_Load()
 
 void TestNach::CheckInstallDrive()
 {
-    InstallDriveType = uint8_t(svc.drive->driveType());
-    if (InstallDriveType != DriveFixed) {
+    ControlArrayBounds[InstallDriveTypeSlot] = uint8_t(svc.drive->driveType());
+    if (InstallDriveType() != DriveFixed) {
         MessageRequest warning;
         warning.text = QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!");
         warning.flags = MbOk;
@@ -98,7 +98,7 @@ void TestNach::CheckSettingsFile(const QString &path)
 {
     const QString local = localPath(path);
     const int status = ReportFileStatus(path);
-    if (status == 0 && InstallDriveType == DriveFixed) {
+    if (status == 0 && InstallDriveType() == DriveFixed) {
         const int attributes = svc.files->attributes(local);
         if (attributes / 32 == 1)
             svc.files->setNormal(local, nullptr);
@@ -114,7 +114,7 @@ void TestNach::CheckRetakeMarker()
         return;
     if (svc.files->length(local) == 0)
         ShowFatalMessage(10);
-    if (InstallDriveType != DriveFixed)
+    if (InstallDriveType() != DriveFixed)
         return;
     QString reason;
     for (int attempt = 1; !svc.files->remove(local, &reason); ++attempt) {
@@ -126,7 +126,7 @@ void TestNach::CheckRetakeMarker()
 
 void TestNach::OpenRetakeMarker()
 {
-    if (InstallDriveType != DriveFixed)
+    if (InstallDriveType() != DriveFixed)
         return;
     const QString local = localPath(MarkerFilePath);
     QString reason;

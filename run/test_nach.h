@@ -12,8 +12,10 @@
 #include "display/picture_panel.h"
 #include "display/picture_reveal.h"
 #include "platform/services.h"
+#include "run/answer_key.h"
 #include "run/form_model.h"
 #include "run/progress_bars.h"
+#include "run/question_record.h"
 #include "run/test_clock.h"
 
 #include <QString>
@@ -28,8 +30,6 @@ namespace veriton {
 namespace test {
 class QuizRun;
 }
-
-constexpr int MaxQuestions = 70;
 
 class TestNach {
 public:
@@ -115,8 +115,10 @@ public:
     QString SettingsFilePath;                // "\TEST\" + TestName + ".CFG"
     QString MarkerFilePath;                  // "\TEST\" + TestName + ".0AS"
     std::unique_ptr<HeldFile> MarkerFile;
+    // Element 15 holds the drive type of the install drive (InstallDriveType).
+    static constexpr int InstallDriveTypeSlot = 15;
     std::array<uint8_t, 16> ControlArrayBounds{};
-    uint8_t &InstallDriveType = ControlArrayBounds[15];
+    uint8_t InstallDriveType() const { return ControlArrayBounds[InstallDriveTypeSlot]; }
     int16_t TimeLimit = 1;
 
     // Orders of the run.
@@ -135,8 +137,6 @@ public:
     int16_t MaxPosition = 0;
     int16_t QuestionIndex = 0;
     int16_t Percent = 0;
-    int16_t &PenaltyStart = clock.PenaltyStart;
-    int16_t &BarUpdates = bars.BarUpdates;
 
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;
@@ -147,19 +147,10 @@ public:
     enum class HelpBoxText { Program, Justification, ExplainedJustification };
     HelpBoxText helpBoxHolds = HelpBoxText::Program;
 
-    // Per-question state, indexed by content number 0..70.
-    std::array<QString, 71> UserMarks;
-    std::array<QString, 71> DisplayKeys;
-    std::array<QString, 71> HelpUsage;
-    std::array<uint8_t, 71> HintUsed{};
-    std::array<uint8_t, 71> AttemptCounts{};
-    std::array<int16_t, 71> &QuestionSeconds = clock.QuestionSeconds;
+    // Per-question state, one record by content number 0..70.
+    QuestionRecords questions;
     // A question is answered when its marks differ from "000000".
-    bool isAnswered(int q) const { return UserMarks[q] != QLatin1String("000000"); }
-
-    // Test clock.
-    int32_t &LimitSeconds = clock.LimitSeconds;
-    int32_t &TestSeconds = clock.TestSeconds;
+    bool isAnswered(int q) const { return questions[size_t(q)].isAnswered(); }
 
     QString ResultsFilePath;
 
@@ -167,10 +158,6 @@ public:
     // with its order count, order and step; both read the question on screen afresh.
     PicturePanel pictures{form, content, QuestionIndex};
     PictureReveal reveal{form, content, pictures, QuestionIndex};
-
-    // Progress bars, seeded by the layout capture.
-    std::array<float, 31> &BarGeometry = bars.BarGeometry;
-    float &ScoreStepDrawn = bars[ProgressBars::ScoreStepDrawn]; // an evaluation has drawn the current answers-bar step
 
     // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;

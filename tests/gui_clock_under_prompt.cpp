@@ -85,11 +85,11 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         Seen s;
         s.box = box->text();
         s.counterAtOpen = shownSeconds(view.label(0));
-        s.secondsAtOpen = f.t().QuestionSeconds[1];
+        s.secondsAtOpen = f.t().questions[1].QuestionSeconds;
         const QImage before = counterOnScreen(view);
         QTest::qWait(3000);
         s.counterLater = shownSeconds(view.label(0));
-        s.secondsLater = f.t().QuestionSeconds[1];
+        s.secondsLater = f.t().questions[1].QuestionSeconds;
         s.screenChanged = counterOnScreen(view) != before;
         seen.push_back(s);
         if (seen.size() < 2)
@@ -114,7 +114,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     }
     QVERIFY(seen[1].secondsAtOpen >= seen[0].secondsLater);
     // The first question keeps the seconds counted under both boxes.
-    QVERIFY(f.t().QuestionSeconds[1] >= seen[1].secondsLater);
+    QVERIFY(f.t().questions[1].QuestionSeconds >= seen[1].secondsLater);
     QCOMPARE(view.endStatus(), -1);
 }
 

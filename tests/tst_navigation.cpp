@@ -194,13 +194,13 @@ void NavigationTest::explanationReminder()
     RunFixture f(content, settingsFrom(QStringLiteral("6=1")));
     f.registerLearner();
     TestNach &t = f.t();
-    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('1'));
-    QCOMPARE(t.HelpUsage[2][4], QLatin1Char('0'));
+    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('1'));
+    QCOMPARE(t.questions[2].HelpUsage[4], QLatin1Char('0'));
 
     play(f, QStringLiteral("c1 n N"));   // "No": the explanation is shown instead of moving
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{26});
     QCOMPARE(int(t.Position), 1);
-    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('2'));
+    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('2'));
     QVERIFY(t.form.Text_otg[7].text.endsWith(CrLf + QStringLiteral("Ред А")));
     QVERIFY(answersLocked(t));
 
@@ -214,7 +214,7 @@ void NavigationTest::explanationReminder()
     play(g, QStringLiteral("c1 y N"));
     QCOMPARE(g.fake.dialogs.codes(), std::vector<int>{26});
     QCOMPARE(int(g.t().Position), 2);
-    QCOMPARE(g.t().HelpUsage[1][4], QLatin1Char('1'));
+    QCOMPARE(g.t().questions[1].HelpUsage[4], QLatin1Char('1'));
 }
 
 void NavigationTest::explanationText_data()
@@ -264,7 +264,7 @@ void NavigationTest::explanationText()
     QVERIFY(!t.form.Text_otg[2].bold && t.form.Text_otg[2].underline);
     QVERIFY(!t.form.Text_otg[3].bold && !t.form.Text_otg[3].underline);
     // Without record 6 the explanation is not recorded as used.
-    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('0'));
+    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('0'));
 }
 
 void NavigationTest::explainUnanswered()
@@ -278,7 +278,7 @@ void NavigationTest::explainUnanswered()
     play(f, QStringLiteral("E"));
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{24});
     QCOMPARE(t.form.Text_otg[7].text, before);
-    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('1'));
+    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('1'));
     QVERIFY(!answersLocked(t));
 }
 
@@ -437,17 +437,17 @@ void NavigationTest::perQuestionClockAndBarHandshake()
     RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("16=1 34=2")));
     f.registerLearner();
     TestNach &t = f.t();
-    t.LimitSeconds = 50;
-    t.BarGeometry[9] = 1;
+    f.setLimitSeconds(50);
+    f.evaluationDrewScoreStep();
     play(f, QStringLiteral("c1 N"));
-    QCOMPARE(t.LimitSeconds, 0);
-    QCOMPARE(t.BarGeometry[9], 0.0f);
+    QCOMPARE(t.clock.LimitSeconds, 0);
+    QCOMPARE(t.bars.BarGeometry[9], 0.0f);
 
     RunFixture g(fixtureContent(6, 4), {});
     g.registerLearner();
-    g.t().LimitSeconds = 50;
+    g.setLimitSeconds(50);
     play(g, QStringLiteral("c1 N"));
-    QCOMPARE(g.t().LimitSeconds, 50);
+    QCOMPARE(g.t().clock.LimitSeconds, 50);
 }
 
 QTEST_GUILESS_MAIN(NavigationTest)

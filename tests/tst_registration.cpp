@@ -182,11 +182,11 @@ void RegistrationTest::newRunState()
     TestNach &t = f.t();
     const FormModel &form = f.form();
 
-    QCOMPARE(t.UserMarks[0], QStringLiteral("7     "));
+    QCOMPARE(t.questions[0].UserMarks, QStringLiteral("7     "));
     for (int q = 1; q <= 6; ++q) {
-        QCOMPARE(t.UserMarks[q], QStringLiteral("000000"));
-        QCOMPARE(t.HelpUsage[q], QStringLiteral("00000"));
-        QCOMPARE(t.HintUsed[q], uint8_t(0));
+        QCOMPARE(t.questions[q].UserMarks, QStringLiteral("000000"));
+        QCOMPARE(t.questions[q].HelpUsage, QStringLiteral("00000"));
+        QCOMPARE(t.questions[q].HintUsed, uint8_t(0));
     }
     QCOMPARE(form.caption, QStringLiteral("Пробен тест"));
     QCOMPARE(t.MaxPosition, int16_t(1));
