@@ -47,7 +47,7 @@ void TestNach::Text_otg_MouseDown(int index, int button)
 void TestNach::mnuKrajtest_Click()
 {
     if (ArgumentMode != 0 && !form.Text_otg[HelpBox].locked)
-        saveJustification();
+        navigation.saveJustification();
     ConfirmExit();
 }
 

@@ -19,7 +19,7 @@ void TestNach::Form_Resize()
 
 void TestNach::UpdateAnswerBars()
 {
-    bars.updateAnswerBars(form, Position, ObligatoryCount,
+    bars.updateAnswerBars(form, navigation.position(), ObligatoryCount,
                           ProgressBars::correctAnswers(questions, QuestionCount));
 }
 

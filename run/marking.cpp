@@ -19,7 +19,7 @@ bool reachable(const Control &box, const Control &frame)
 void TestNach::Otgowor_M_Click(int index)
 {
     const QChar m = form.Otgowor_M[index].value != 0 ? QLatin1Char('1') : QLatin1Char('0');
-    setCharAt(questions[QuestionIndex].UserMarks, index, m);
+    setCharAt(questions[navigation.questionIndex()].UserMarks, index, m);
     CountAnswerClick();
 }
 
@@ -27,13 +27,13 @@ void TestNach::Otgowor_E_Click(int index)
 {
     QString marks = Unanswered;
     marks[index - 1] = QLatin1Char('1');
-    questions[QuestionIndex].UserMarks = marks;
+    questions[navigation.questionIndex()].UserMarks = marks;
     CountAnswerClick();
 }
 
 void TestNach::CountAnswerClick()
 {
-    uint8_t &count = questions[QuestionIndex].AttemptCounts;
+    uint8_t &count = questions[navigation.questionIndex()].AttemptCounts;
     if (count < 255)
         ++count;
 }
@@ -60,7 +60,7 @@ void TestNach::RemoveWrongAnswer()
         return;
     form.cmdTest[HintButton].enabled = false;
 
-    const int q = QuestionIndex;
+    const int q = navigation.questionIndex();
     const int n = AnswerCount;
     int r = q % n;
     if (r == 0)

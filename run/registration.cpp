@@ -8,20 +8,20 @@ void TestNach::cmdTest_Click(int index)
 {
     switch (index) {
     case 0:
-        if (QuestionIndex == 0)
+        if (navigation.questionIndex() == 0)
             StartTest();
         else
             popUpHelpMenu();
         break;
     case 1:
-        if (!isAnswered(QuestionIndex))
+        if (!isAnswered(navigation.questionIndex()))
             Greska_Otgowor1(24);
-        else if (MaxPosition > 1)
+        else if (navigation.maxPosition() > 1)
             ComputeScore(0);
         break;
-    case 2: ExplainQuestion(); break;
-    case 3: PreviousQuestion(); break;
-    case 4: NextQuestion(); break;
+    case 2: navigation.ExplainQuestion(); break;
+    case 3: navigation.PreviousQuestion(); break;
+    case 4: navigation.NextQuestion(); break;
     case 5: RemoveWrongAnswer(); break;
     default: break;
     }
@@ -97,7 +97,7 @@ void TestNach::StartTest()
         form = beforeRegistration;
         return;
     }
-    NextQuestion();
+    navigation.NextQuestion();
 }
 
 int TestNach::FindEmptyField()

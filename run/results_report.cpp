@@ -137,7 +137,7 @@ bool TestNach::WriteResultsHeader()
 
 bool TestNach::WriteResultsReport()
 {
-    if (setting(ResultsFileFormat) < 1 || QuestionIndex == 0)
+    if (setting(ResultsFileFormat) < 1 || navigation.questionIndex() == 0)
         return true;
     // Only the name is built here: the header stays on disk until the whole report replaces it.
     ResultsFilePath = resultsFileName();
@@ -148,15 +148,15 @@ bool TestNach::WriteResultsReport()
     ShowMark();
 
     QString text = summaryLine(*this, sep) + LineEnd;
-    for (QuestionIndex = 1; QuestionIndex <= QuestionCount; ++QuestionIndex) {
-        const int w = QuestionIndex;
+    for (int w = 1; w <= QuestionCount; ++w) {
+        navigation.setQuestionIndex(w);
         StepSaveBar();
         text += questionLine(*this, w, sep) + LineEnd;
         SetArgumentMode(w);
         if (ArgumentMode != 0)
             text += content.row(AnswerList(w), 7) + LineEnd;
     }
-    QuestionIndex = QuestionCount;
+    navigation.setQuestionIndex(QuestionCount);
     const QByteArray bytes = toCp1251(text);
 
     for (;;) {

@@ -16,9 +16,10 @@ void TestNach::SetDefaultGrade()
 
 void TestNach::ComputeScore(int quiet)
 {
-    if (Position < 1)
+    const int position = navigation.position();
+    if (position < 1)
         return;
-    const int upper = Position < ObligatoryCount ? ObligatoryCount : Position;
+    const int upper = position < ObligatoryCount ? ObligatoryCount : position;
 
     // The sum of the weights is kept in double precision, the score in single precision, as
     // the percentages of earlier results were computed: with a 30 % hint penalty five correct
@@ -51,15 +52,15 @@ void TestNach::ComputeScore(int quiet)
     form.Text_Dru[PercentBox].visible = shown;
     form.Text_Dru[MarkBox].visible = shown;
 
-    if (Position < ObligatoryCount && quiet == 0)
+    if (position < ObligatoryCount && quiet == 0)
         Greska_Otgowor1(25);
-    if (Position >= ObligatoryCount) {
+    if (position >= ObligatoryCount) {
         form.Text_Dru[PercentBox].text = percentText(Percent);
         ShowMark();
     }
 
-    if (questions[QuestionIndex].UserMarks != Unanswered) {
-        LockAnswers();
+    if (questions[navigation.questionIndex()].UserMarks != Unanswered) {
+        navigation.LockAnswers();
         form.Text_otg[HelpBox].locked = true;
     }
 }

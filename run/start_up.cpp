@@ -78,8 +78,8 @@ void TestNach::Form_Load()
     // and its Load event copies the appearance list filled above.
     Cwiat.load();
     reveal.readOrderCount();
-    QuestionIndex = 0;
-    ShowQuestionPicture(); // the start picture
+    navigation.setQuestionIndex(0);
+    navigation.ShowQuestionPicture(); // the start picture
 }
 
 void TestNach::CheckInstallDrive()

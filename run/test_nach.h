@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "run/answer_key.h"
 #include "run/form_model.h"
+#include "run/navigation.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
 #include "run/test_clock.h"
@@ -132,20 +133,11 @@ public:
     ProgressBars bars;
     TestClock clock;
 
-    // Navigation state.
-    int16_t Position = 0;
-    int16_t MaxPosition = 0;
-    int16_t QuestionIndex = 0;
     int16_t Percent = 0;
 
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;
     uint8_t SingleAnswerMode = 0;
-    // What the help box holds: program text (a Help page, the hint line; never stored as a
-    // justification), the current question's justification as the presentation put it there
-    // and the learner typed it, or that justification followed by the explanation.
-    enum class HelpBoxText { Program, Justification, ExplainedJustification };
-    HelpBoxText helpBoxHolds = HelpBoxText::Program;
 
     // Per-question state, one record by content number 0..70.
     QuestionRecords questions;
@@ -154,16 +146,20 @@ public:
 
     QString ResultsFilePath;
 
+    // The position in the asking order, the question on screen and what the help box holds.
+    Navigation navigation;
+
     // The picture panel with PictureMode and the enlarged view, and the tile-by-tile reveal
     // with its order count, order and step; both read the question on screen afresh.
-    PicturePanel pictures{form, content, QuestionIndex};
-    PictureReveal reveal{form, content, pictures, QuestionIndex};
+    PicturePanel pictures{form, content, navigation.questionIndex()};
+    PictureReveal reveal{form, content, pictures, navigation.questionIndex()};
 
     // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;
 
 private:
     class ClockLink;
+    class NavigationLink;
 
     // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
     // question without a test clock) places the run at a question the way navigation does.
@@ -214,19 +210,6 @@ private:
     // ---- Marking (marking.cpp) ------------------------------------------------------------
     void CountAnswerClick();
     void RemoveWrongAnswer();
-
-    // ---- Navigation (navigation.cpp) ------------------------------------------------------
-    void NextQuestion();
-    void PreviousQuestion();
-    void ExplainQuestion();
-    void LockAnswers();
-    void UnlockAnswers();
-    void ClearScore();
-    void applyLockDecision(bool revisiting);
-    void saveJustification();               // help box -> row 7 of Distrak(q)
-    // The picture of the question now on screen. A reveal still running ends first, so that
-    // no tile of the previous explanation is painted over it.
-    void ShowQuestionPicture();
 
     // ---- Score (score.cpp) ----------------------------------------------------------------
     void ComputeScore(int quiet);

@@ -45,7 +45,7 @@ struct Window {
     // least five questions are obligatory), marking the first answer of each.
     void reachAnswersBar()
     {
-        while (run.t.Position < 5) {
+        while (run.t.navigation.position() < 5) {
             QAbstractButton *first = view->option(1)->isVisible()
                 ? static_cast<QAbstractButton *>(view->option(1))
                 : view->check(1);

@@ -70,7 +70,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     typeKeys(view.textDru(0), QStringLiteral("Ана Иванова"));
     QTest::mouseClick(view.button(EnterButton), Qt::LeftButton);
-    QCOMPARE(int(f.t().Position), 1);
+    QCOMPARE(int(f.t().navigation.position()), 1);
     f.t().svc.dialogs = &dialogs; // real boxes from here on
 
     // The first 57 seconds of the question as the clock's events, at once; the real timer
@@ -97,7 +97,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         box->button(QMessageBox::Yes)->click();
     };
     whenMessageBox(watch);
-    QTRY_COMPARE_WITH_TIMEOUT(int(f.t().Position), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(f.t().navigation.position()), 2, 15000);
 
     QCOMPARE(int(seen.size()), 2);
     QCOMPARE(seen[0].box, QStringLiteral("Да премина ли към следващия въпрос?"));

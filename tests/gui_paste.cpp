@@ -250,7 +250,7 @@ void GuiPasteTest::pasteIntoEveryTextBox()
     case Box::QuestionBox:
         w.registerLearner();
         QVERIFY(w.active);
-        QCOMPARE(w.run.t.Position, int16_t(1));
+        QCOMPARE(w.run.t.navigation.position(), int16_t(1));
         target = w.view->textOtg(box == Box::HelpBox ? 7 : 0);
         QCOMPARE(static_cast<QPlainTextEdit *>(target)->isReadOnly(), readOnly);
         break;
@@ -327,7 +327,7 @@ void GuiPasteTest::ctrlVWithCopyBlockingKeepsTheRun()
     QVERIFY(w.active);
     w.registerLearner();
     QVERIFY(w.active);
-    QCOMPARE(w.run.t.Position, int16_t(1));
+    QCOMPARE(w.run.t.navigation.position(), int16_t(1));
     QPlainTextEdit *helpBox = w.view->textOtg(7);
     QVERIFY(!helpBox->isReadOnly());
     QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);

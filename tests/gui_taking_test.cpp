@@ -47,7 +47,7 @@ void TakingTest::takingATest()
     QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
     typeKeys(view.klas(1)->lineEdit(), QStringLiteral("10б"));
     QTest::mouseClick(view.button(0), Qt::LeftButton);
-    QCOMPARE(t.Position, int16_t(1));
+    QCOMPARE(t.navigation.position(), int16_t(1));
     QCOMPARE(t.form.klas[0].items[0], QStringLiteral(" 5"));
     QCOMPARE(t.form.klas[1].items[0], QStringLiteral("10б"));
     QCOMPARE(view.textDru(0)->text(), QStringLiteral("Иван Петров"));

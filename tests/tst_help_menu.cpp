@@ -220,7 +220,7 @@ void HelpMenuTest::justificationQuestionKeepsItems()
     f.t().learnerClicksCheckBox(1);
     f.t().cmdTest_Click(4);
 
-    QCOMPARE(f.t().QuestionIndex, int16_t(2));
+    QCOMPARE(f.t().navigation.questionIndex(), int16_t(2));
     QCOMPARE(visibility(f.form()), QStringLiteral("100"));
     QVERIFY(!f.form().cmdTest[0].visible);
     QCOMPARE(f.t().questions[2].HelpUsage, QStringLiteral("00000"));
@@ -248,7 +248,7 @@ void HelpMenuTest::usageOnRevisit()
     QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("20002"));
     t.cmdTest_Click(4);
     t.cmdTest_Click(3);
-    QCOMPARE(t.QuestionIndex, int16_t(1));
+    QCOMPARE(t.navigation.questionIndex(), int16_t(1));
     QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("10002"));
     QCOMPARE(int(t.questions[1].HintUsed), 1);
 }
@@ -266,7 +266,7 @@ void HelpMenuTest::helpButtonWithoutRecord12()
     f.t().cmdTest_Click(0);
     QCOMPARE(f.fake.dialogs.popups, 1);
     QCOMPARE(f.form().Text_otg[7].text, QStringLiteral(" Друго") + CrLf);
-    QCOMPARE(int(f.t().Position), 1);
+    QCOMPARE(int(f.t().navigation.position()), 1);
 }
 
 QTEST_GUILESS_MAIN(HelpMenuTest)

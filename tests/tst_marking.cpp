@@ -59,7 +59,7 @@ void MarkingTest::tickingTheAnswersShownAsCorrectScores()
     QCOMPARE(t.AnswerOrder, order);
     QCOMPARE(positionShowing(t, 1, 1), correctShownAt);
     for (int q = 1; q <= 5; ++q) {
-        QCOMPARE(int(t.QuestionIndex), q);
+        QCOMPARE(int(t.navigation.questionIndex()), q);
         const int correct = (q - 1) % 4 + 1;
         t.learnerClicksCheckBox(positionShowing(t, q, correct));
         if (q < 5)
@@ -200,7 +200,7 @@ void MarkingTest::removeWrongAnswer()
     RunFixture f(content, settingsFrom(QStringLiteral("20=1 22=%1 31=%2").arg(record22).arg(question)));
     f.registerLearner();
     TestNach &t = f.t();
-    QCOMPARE(t.QuestionIndex, int16_t(question));
+    QCOMPARE(t.navigation.questionIndex(), int16_t(question));
     QVERIFY(t.form.cmdTest[5].enabled);
     f.fake.dialogs.answers.push_back(AnswerYes);
 

@@ -228,12 +228,12 @@ void PresentationTest::restoringMarksCountsClicks()
     QCOMPARE(t.questions[1].UserMarks, marks);
 
     t.cmdTest_Click(4);
-    QCOMPARE(t.QuestionIndex, int16_t(2));
+    QCOMPARE(t.navigation.questionIndex(), int16_t(2));
     QCOMPARE(t.questions[2].UserMarks, QStringLiteral("000000"));
     QTEST(int(t.questions[2].AttemptCounts), "clicksOnQuestion2");
 
     t.cmdTest_Click(3);
-    QCOMPARE(t.QuestionIndex, int16_t(1));
+    QCOMPARE(t.navigation.questionIndex(), int16_t(1));
     QCOMPARE(t.questions[1].UserMarks, marks);
     QTEST(int(t.questions[1].AttemptCounts), "clicksOnQuestion1");
     for (int i = 1; i <= 4; ++i) {

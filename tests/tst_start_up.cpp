@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(logic.SettingsFilePath, QStringLiteral("\\TEST\\TINY.CFG"));
         QCOMPARE(logic.MarkerFilePath, QStringLiteral("\\TEST\\TINY.0AS"));
         QCOMPARE(int(logic.reveal.RevealOrderCount), 30);
-        QCOMPARE(int(logic.QuestionIndex), 0);
+        QCOMPARE(int(logic.navigation.questionIndex()), 0);
         QVERIFY(logic.form.keyPreview);
         const uint8_t bounds[] = {0, 7, 5, 6, 3, 4, 1, 6, 6, 2};
         for (int i = 1; i <= 9; ++i)

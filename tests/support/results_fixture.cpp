@@ -57,15 +57,16 @@ void QuizRun::answer(int q, const QString &contentMarks)
 void QuizRun::standAt(int p)
 {
     const int q = questionAtPosition(p, t.OrderStep, t.OrderOffset, t.QuestionCount);
-    t.Position = int16_t(p);
-    t.MaxPosition = std::max<int16_t>(t.MaxPosition, int16_t(p));
-    t.QuestionIndex = int16_t(q);
+    Navigation &navigation = t.navigation;
+    navigation.Position = int16_t(p);
+    navigation.MaxPosition = std::max<int16_t>(navigation.MaxPosition, int16_t(p));
+    navigation.QuestionIndex = int16_t(q);
     t.questions[q].DisplayKeys = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), q), KeyToDisplay,
                                                   t.AnswerCount);
     t.SetArgumentMode(q);
     // As the presentation leaves it: a question that asks for a justification has it in the box.
-    t.helpBoxHolds = t.ArgumentMode == 1 ? TestNach::HelpBoxText::Justification
-                                        : TestNach::HelpBoxText::Program;
+    navigation.helpBoxHolds = t.ArgumentMode == 1 ? Navigation::HelpBoxText::Justification
+                                                  : Navigation::HelpBoxText::Program;
 }
 
 void QuizRun::useQuestionOrder(int step, int offset)
