@@ -93,7 +93,7 @@ void TestNach::StartTest()
     form.cmdTest[HintButton].visible = setting(WrongAnswerRemoval) >= 1;
     name.text = keptName;
 
-    if (!WriteResultsHeader()) {
+    if (!results.WriteResultsHeader()) {
         form = beforeRegistration;
         return;
     }

@@ -1,11 +1,14 @@
 #include "run/test_nach.h"
 
 #include "run/clock_link.h"
+#include "run/results_link.h"
 
 namespace veriton {
 
 TestNach::TestNach(Services services, TestContent testContent)
-    : svc(services), content(std::move(testContent)), clockLink_(std::make_unique<ClockLink>(*this))
+    : svc(services), content(std::move(testContent)),
+      results(svc, form, content, questions, std::make_unique<ResultsLink>(*this)),
+      clockLink_(std::make_unique<ClockLink>(*this))
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };
     form.onOptionClick = [this](int i) { Otgowor_E_Click(i); };

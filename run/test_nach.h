@@ -16,6 +16,7 @@
 #include "run/form_model.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
+#include "run/results_file.h"
 #include "run/test_clock.h"
 
 #include <QString>
@@ -152,7 +153,8 @@ public:
     // A question is answered when its marks differ from "000000".
     bool isAnswered(int q) const { return questions[size_t(q)].isAnswered(); }
 
-    QString ResultsFilePath;
+    // The results file with its path.
+    ResultsFile results;
 
     // The picture panel with PictureMode and the enlarged view, and the tile-by-tile reveal
     // with its order count, order and step; both read the question on screen afresh.
@@ -164,6 +166,7 @@ public:
 
 private:
     class ClockLink;
+    class ResultsLink;
 
     // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
     // question without a test clock) places the run at a question the way navigation does.
@@ -251,21 +254,8 @@ private:
     void ShowOtherHelp(int page);
     void UpdateQuestionHelp();
 
-    // ---- Results file and the end of the run (results_file_name.cpp, results_report.cpp) --
-    void PrepareResultsFile();
-    // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
-    QString resultsFileName() const;
-    void CheckRepetitionInterval();
-    // The text with every comma, TAB and line break made a blank, so that an entry cannot add
-    // fields or lines to the results file.
-    static QString StripCommas(const QString &text);
-    // The header line of the results file, as registration writes it. True when it is written
-    // or no results file is kept. False when it could not be written: the learner has been
-    // told, and the call may be repeated.
-    bool WriteResultsHeader();
-    // True when the report is written or none is due. False when it could not be written and
-    // the learner gave up trying again; the file then keeps what it held before.
-    bool WriteResultsReport();
+    // ---- The end of the run (results_report.cpp, copy_exit.cpp) ---------------------------
+    // Writes the report when a results file is kept, then ends the program.
     [[noreturn]] void EndTest();
     void ConfirmExit();
 };

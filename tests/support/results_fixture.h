@@ -58,9 +58,9 @@ public:
     // The score of the run as it stands, as "Оцени" (quiet 0) or the report (quiet 1) computes it.
     void computeScore(int quiet) { t.ComputeScore(quiet); }
     // The header line as registration writes it.
-    bool writeHeader() { return t.WriteResultsHeader(); }
+    bool writeHeader() { return t.results.WriteResultsHeader(); }
     // The report as the end of the run writes it, without ending the program.
-    bool writeReport() { return t.WriteResultsReport(); }
+    bool writeReport() { return t.results.WriteResultsReport(); }
 
     QString resultsPath() const; // local path of the results file
     QByteArray resultsBytes() const;
