@@ -17,7 +17,7 @@ void TestNach::cmdTest_Click(int index)
         if (!isAnswered(QuestionIndex))
             Greska_Otgowor1(24);
         else if (MaxPosition > 1)
-            ComputeScore(0);
+            score.ComputeScore(0);
         break;
     case 2: ExplainQuestion(); break;
     case 3: PreviousQuestion(); break;
@@ -116,7 +116,7 @@ int TestNach::FindEmptyField()
 
 void TestNach::Poema_Nastrojki()
 {
-    SetDefaultGrade();
+    score.SetDefaultGrade();
     form.caption = content.row(TestDescription(), 1);
     GenerateOrders();
     for (int i = 0; i <= QuestionCount; ++i) {

@@ -18,13 +18,13 @@ public:
     int answerCount() const override { return run_.AnswerCount; }
     int questionCount() const override { return run_.QuestionCount; }
     int questionIndex() const override { return run_.QuestionIndex; }
-    int percent() const override { return run_.Percent; }
+    int percent() const override { return run_.score.percent(); }
     QString localPath(const QString &drivePath) const override { return run_.localPath(drivePath); }
     int reportFileStatus(const QString &drivePath) const override { return run_.ReportFileStatus(drivePath); }
     int showMessageBox(const MessageRequest &request) override { return run_.showMessageBox(request); }
     [[noreturn]] void showFatalMessage(int code) override { run_.ShowFatalMessage(code); }
-    void computeScore(int quiet) override { run_.ComputeScore(quiet); }
-    void showMark() override { run_.ShowMark(); }
+    void computeScore(int quiet) override { run_.score.ComputeScore(quiet); }
+    void showMark() override { run_.score.ShowMark(); }
     void placeQuestion(int q) override { run_.QuestionIndex = int16_t(q); }
     void stepSaveBar() override { run_.StepSaveBar(); }
     bool asksJustification(int q) override

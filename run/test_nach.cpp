@@ -2,11 +2,13 @@
 
 #include "run/clock_link.h"
 #include "run/results_link.h"
+#include "run/score_link.h"
 
 namespace veriton {
 
 TestNach::TestNach(Services services, TestContent testContent)
     : svc(services), content(std::move(testContent)),
+      score(form, content, questions, grades, bars, std::make_unique<ScoreLink>(*this)),
       results(svc, form, content, questions, std::make_unique<ResultsLink>(*this)),
       clockLink_(std::make_unique<ClockLink>(*this))
 {

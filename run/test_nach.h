@@ -17,6 +17,7 @@
 #include "run/progress_bars.h"
 #include "run/question_record.h"
 #include "run/results_file.h"
+#include "run/score_and_mark.h"
 #include "run/test_clock.h"
 
 #include <QString>
@@ -137,7 +138,6 @@ public:
     int16_t Position = 0;
     int16_t MaxPosition = 0;
     int16_t QuestionIndex = 0;
-    int16_t Percent = 0;
 
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;
@@ -153,7 +153,8 @@ public:
     // A question is answered when its marks differ from "000000".
     bool isAnswered(int q) const { return questions[size_t(q)].isAnswered(); }
 
-    // The results file with its path.
+    // The evaluation with its percentage, and the results file with its path.
+    ScoreAndMark score;
     ResultsFile results;
 
     // The picture panel with PictureMode and the enlarged view, and the tile-by-tile reveal
@@ -167,6 +168,7 @@ public:
 private:
     class ClockLink;
     class ResultsLink;
+    class ScoreLink;
 
     // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
     // question without a test clock) places the run at a question the way navigation does.
@@ -230,11 +232,6 @@ private:
     // The picture of the question now on screen. A reveal still running ends first, so that
     // no tile of the previous explanation is painted over it.
     void ShowQuestionPicture();
-
-    // ---- Score (score.cpp) ----------------------------------------------------------------
-    void ComputeScore(int quiet);
-    void ShowMark();
-    void SetDefaultGrade();
 
     // ---- Layout, clock and bars (layout_and_bars.cpp, clock_link.cpp) --------------------
     void CaptureLayoutRatios();
