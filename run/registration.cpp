@@ -17,7 +17,7 @@ void TestNach::cmdTest_Click(int index)
         if (!isAnswered(navigation.questionIndex()))
             Greska_Otgowor1(24);
         else if (navigation.maxPosition() > 1)
-            ComputeScore(0);
+            score.ComputeScore(0);
         break;
     case 2: navigation.ExplainQuestion(); break;
     case 3: navigation.PreviousQuestion(); break;
@@ -93,7 +93,7 @@ void TestNach::StartTest()
     form.cmdTest[HintButton].visible = setting(WrongAnswerRemoval) >= 1;
     name.text = keptName;
 
-    if (!WriteResultsHeader()) {
+    if (!results.WriteResultsHeader()) {
         form = beforeRegistration;
         return;
     }
@@ -116,7 +116,7 @@ int TestNach::FindEmptyField()
 
 void TestNach::Poema_Nastrojki()
 {
-    SetDefaultGrade();
+    score.SetDefaultGrade();
     form.caption = content.row(TestDescription(), 1);
     GenerateOrders();
     for (int i = 0; i <= QuestionCount; ++i) {

@@ -2,11 +2,15 @@
 
 #include "run/clock_link.h"
 #include "run/navigation_link.h"
+#include "run/results_link.h"
+#include "run/score_link.h"
 
 namespace veriton {
 
 TestNach::TestNach(Services services, TestContent testContent)
     : svc(services), content(std::move(testContent)),
+      score(form, content, questions, grades, bars, std::make_unique<ScoreLink>(*this)),
+      results(svc, form, content, questions, std::make_unique<ResultsLink>(*this)),
       navigation(form, content, questions, clock, bars, pictures, reveal, std::make_unique<NavigationLink>(*this)),
       clockLink_(std::make_unique<ClockLink>(*this))
 {

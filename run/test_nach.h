@@ -17,6 +17,8 @@
 #include "run/navigation.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
+#include "run/results_file.h"
+#include "run/score_and_mark.h"
 #include "run/test_clock.h"
 
 #include <QString>
@@ -133,7 +135,6 @@ public:
     ProgressBars bars;
     TestClock clock;
 
-    int16_t Percent = 0;
 
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;
@@ -144,7 +145,9 @@ public:
     // A question is answered when its marks differ from "000000".
     bool isAnswered(int q) const { return questions[size_t(q)].isAnswered(); }
 
-    QString ResultsFilePath;
+    // The evaluation with its percentage, and the results file with its path.
+    ScoreAndMark score;
+    ResultsFile results;
 
     // The position in the asking order, the question on screen and what the help box holds.
     Navigation navigation;
@@ -160,6 +163,8 @@ public:
 private:
     class ClockLink;
     class NavigationLink;
+    class ResultsLink;
+    class ScoreLink;
 
     // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
     // question without a test clock) places the run at a question the way navigation does.
@@ -211,10 +216,6 @@ private:
     void CountAnswerClick();
     void RemoveWrongAnswer();
 
-    // ---- Score (score.cpp) ----------------------------------------------------------------
-    void ComputeScore(int quiet);
-    void ShowMark();
-    void SetDefaultGrade();
 
     // ---- Layout, clock and bars (layout_and_bars.cpp, clock_link.cpp) --------------------
     void CaptureLayoutRatios();
@@ -234,21 +235,8 @@ private:
     void ShowOtherHelp(int page);
     void UpdateQuestionHelp();
 
-    // ---- Results file and the end of the run (results_file_name.cpp, results_report.cpp) --
-    void PrepareResultsFile();
-    // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
-    QString resultsFileName() const;
-    void CheckRepetitionInterval();
-    // The text with every comma, TAB and line break made a blank, so that an entry cannot add
-    // fields or lines to the results file.
-    static QString StripCommas(const QString &text);
-    // The header line of the results file, as registration writes it. True when it is written
-    // or no results file is kept. False when it could not be written: the learner has been
-    // told, and the call may be repeated.
-    bool WriteResultsHeader();
-    // True when the report is written or none is due. False when it could not be written and
-    // the learner gave up trying again; the file then keeps what it held before.
-    bool WriteResultsReport();
+    // ---- The end of the run (results_report.cpp, copy_exit.cpp) ---------------------------
+    // Writes the report when a results file is kept, then ends the program.
     [[noreturn]] void EndTest();
     void ConfirmExit();
 };

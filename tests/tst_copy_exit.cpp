@@ -167,7 +167,7 @@ void CopyExitTest::exitDeclinedChangesNothing()
     QVERIFY(run->t.MarkerFile);
     QVERIFY(QFile::exists(markerPath(*run)));
     QCOMPARE(run->t.navigation.questionIndex(), int16_t(1));
-    QCOMPARE(run->t.Percent, int16_t(7));
+    QCOMPARE(run->t.score.percent(), int16_t(7));
     QCOMPARE(run->t.questions[1].UserMarks, QStringLiteral("101000"));
 }
 

@@ -165,7 +165,7 @@ void ResultsFileTest::fileName()
     QFETCH(QString, name);
     QuizRun run({{33, number}, {37, kind}});
     run.start();
-    QCOMPARE(run.t.ResultsFilePath, name);
+    QCOMPARE(run.t.results.filePath(), name);
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
     QVERIFY(run.writeHeader());

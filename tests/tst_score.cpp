@@ -95,7 +95,7 @@ void ScoreTest::percentage()
     QFETCH(int, percent);
     auto run = scoredRun(weights, answers, hints, {{32, 5}, {42, record42}, {4, 1}}, position);
     run->computeScore(1);
-    QCOMPARE(int(run->t.Percent), percent);
+    QCOMPARE(int(run->t.score.percent()), percent);
     if (position >= 5)
         QCOMPARE(run->t.form.Text_Dru[2].text, QStringLiteral(" %1%").arg(percent));
 }
@@ -117,7 +117,7 @@ void ScoreTest::beforeObligatoryCount()
     run->t.form.Text_Dru[2].text = QStringLiteral("earlier");
     run->t.form.Text_Dru[3].text = QStringLiteral("mark");
     run->computeScore(quiet);
-    QCOMPARE(int(run->t.Percent), 55);
+    QCOMPARE(int(run->t.score.percent()), 55);
     QCOMPARE(run->platform.dialogs.codes(), codes);
     QCOMPARE(run->t.form.Text_Dru[2].text, QStringLiteral("earlier"));
     QCOMPARE(run->t.form.Text_Dru[3].text, QStringLiteral("mark"));
@@ -129,7 +129,7 @@ void ScoreTest::nothingBeforeFirstPosition()
     run.start();
     run.setPercent(12);
     run.computeScore(0);
-    QCOMPARE(int(run.t.Percent), 12);
+    QCOMPARE(int(run.t.score.percent()), 12);
     QCOMPARE(run.t.bars[ProgressBars::ScoreStepDrawn], 0.0f);
     QVERIFY(run.platform.dialogs.boxes.empty());
 }

@@ -53,14 +53,14 @@ public:
     // of its helps ("01100").
     void setQuestionHistory(int q, int seconds, int attempts, const QString &helpUsage);
     // The percentage that an earlier evaluation left.
-    void setPercent(int percent) { t.Percent = int16_t(percent); }
+    void setPercent(int percent) { t.score.Percent = int16_t(percent); }
 
     // The score of the run as it stands, as "Оцени" (quiet 0) or the report (quiet 1) computes it.
-    void computeScore(int quiet) { t.ComputeScore(quiet); }
+    void computeScore(int quiet) { t.score.ComputeScore(quiet); }
     // The header line as registration writes it.
-    bool writeHeader() { return t.WriteResultsHeader(); }
+    bool writeHeader() { return t.results.WriteResultsHeader(); }
     // The report as the end of the run writes it, without ending the program.
-    bool writeReport() { return t.WriteResultsReport(); }
+    bool writeReport() { return t.results.WriteResultsReport(); }
 
     QString resultsPath() const; // local path of the results file
     QByteArray resultsBytes() const;
