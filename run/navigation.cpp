@@ -95,7 +95,7 @@ void TestNach::NextQuestion()
     RestoreAnswerMarks();
     ShowQuestionPicture();
     ClearScore();
-    UpdateQuestionHelp();
+    help.UpdateQuestionHelp();
 
     applyLockDecision(Position < MaxPosition);
 
@@ -133,7 +133,7 @@ void TestNach::PreviousQuestion()
     }
     ShowQuestionPicture();
     applyLockDecision(Position <= MaxPosition);
-    UpdateQuestionHelp();
+    help.UpdateQuestionHelp();
     if (setting(TimePerQuestionMinutes) > 0)
         clock.LimitSeconds = 0;
 }

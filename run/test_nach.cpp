@@ -1,11 +1,13 @@
 #include "run/test_nach.h"
 
 #include "run/clock_link.h"
+#include "run/help_link.h"
 
 namespace veriton {
 
 TestNach::TestNach(Services services, TestContent testContent)
     : svc(services), content(std::move(testContent)), clockLink_(std::make_unique<ClockLink>(*this))
+    , helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, Settings, questions, *helpLink_)
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };
     form.onOptionClick = [this](int i) { Otgowor_E_Click(i); };
