@@ -2,11 +2,13 @@
 
 #include "run/clock_link.h"
 #include "run/help_link.h"
+#include "run/registration_link.h"
 
 namespace veriton {
 
 TestNach::TestNach(Services services, TestContent testContent)
     : svc(services), content(std::move(testContent)), clockLink_(std::make_unique<ClockLink>(*this))
+    , registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, Settings, *registrationLink_)
     , helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, Settings, questions, *helpLink_)
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };

@@ -17,6 +17,7 @@
 #include "run/help_menu.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
+#include "run/registration.h"
 #include "run/test_clock.h"
 
 #include <QString>
@@ -196,10 +197,10 @@ private:
     // The retake marker could not be removed or created: the run is not started.
     [[noreturn]] void endForUnprotectedRun(const QString &reason);
 
-    // ---- Registration (registration.cpp) -------------------------------------------------
-    void StartTest();
-    int FindEmptyField();
-    void EmptyHook() {}
+    // ---- Registration (registration.h, registration_link.h) ------------------------------
+    class RegistrationLink;
+    std::unique_ptr<RegistrationLink> registrationLink_;
+    LearnerRegistration registration;
 
     // ---- Orders (orders.cpp) --------------------------------------------------------------
     void GenerateOrders();
