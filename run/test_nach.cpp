@@ -4,6 +4,8 @@
 #include "run/navigation_link.h"
 #include "run/results_link.h"
 #include "run/score_link.h"
+#include "run/help_link.h"
+#include "run/registration_link.h"
 
 namespace veriton {
 
@@ -12,7 +14,9 @@ TestNach::TestNach(Services services, TestContent testContent)
       score(form, content, questions, grades, bars, std::make_unique<ScoreLink>(*this)),
       results(svc, form, content, questions, std::make_unique<ResultsLink>(*this)),
       navigation(form, content, questions, clock, bars, pictures, reveal, std::make_unique<NavigationLink>(*this)),
-      clockLink_(std::make_unique<ClockLink>(*this))
+      clockLink_(std::make_unique<ClockLink>(*this)),
+      registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, Settings, *registrationLink_),
+      helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, Settings, questions, *helpLink_)
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };
     form.onOptionClick = [this](int i) { Otgowor_E_Click(i); };

@@ -14,9 +14,11 @@
 #include "platform/services.h"
 #include "run/answer_key.h"
 #include "run/form_model.h"
+#include "run/help_menu.h"
 #include "run/navigation.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
+#include "run/registration.h"
 #include "run/results_file.h"
 #include "run/score_and_mark.h"
 #include "run/test_clock.h"
@@ -58,14 +60,14 @@ public:
     void mnuKrajtest_Click();
     // "Цвят/шрифт": shows the colour and font dialog, then applies the appearance list.
     void mnu_cwiat_fint_Click();
-    void mnu_help_Za_Test_Click();
-    void mnu_Revim_na_Test_Click();
-    void mnu_Test_Dis_Otgowori0_Click();
-    void mnu_help_Ochakw_rez_Click();
-    void mnu_help_dopuln_pomosh_Click();
-    void mnu_help_dopuln_wypros_Click();
-    void mnu_Test_Dis_OtgoworiN_Click();
-    void mnu_help_dopuln_pomoshN_Click();
+    void mnu_help_Za_Test_Click() { help.showInstructions(); }
+    void mnu_Revim_na_Test_Click() { help.showTestMode(); }
+    void mnu_Test_Dis_Otgowori0_Click() { help.ShowAnswersHelp(0); }
+    void mnu_help_Ochakw_rez_Click() { help.ShowQuestionHelp(0); }
+    void mnu_help_dopuln_pomosh_Click() { help.ShowOtherHelp(0); }
+    void mnu_help_dopuln_wypros_Click() { help.useQuestionHelp(); }
+    void mnu_Test_Dis_OtgoworiN_Click() { help.useAnswersHelp(); }
+    void mnu_help_dopuln_pomoshN_Click() { help.useOtherHelp(); }
     void Form_KeyDown(int keyCode);
     void Form_MouseDown(int button);
     void Text_otg_MouseDown(int index, int button);
@@ -196,10 +198,10 @@ private:
     // The retake marker could not be removed or created: the run is not started.
     [[noreturn]] void endForUnprotectedRun(const QString &reason);
 
-    // ---- Registration (registration.cpp) -------------------------------------------------
-    void StartTest();
-    int FindEmptyField();
-    void EmptyHook() {}
+    // ---- Registration (registration.h, registration_link.h) ------------------------------
+    class RegistrationLink;
+    std::unique_ptr<RegistrationLink> registrationLink_;
+    LearnerRegistration registration;
 
     // ---- Orders (orders.cpp) --------------------------------------------------------------
     void GenerateOrders();
@@ -228,12 +230,10 @@ private:
     [[noreturn]] void endTestByTime();
     std::unique_ptr<ClockLink> clockLink_;
 
-    // ---- Help menu (help_menu.cpp) --------------------------------------------------------
-    void showHelpPage(const QString &text);
-    void ShowQuestionHelp(int page);
-    void ShowAnswersHelp(int page);
-    void ShowOtherHelp(int page);
-    void UpdateQuestionHelp();
+    // ---- Help menu (help_menu.h, help_link.h) ---------------------------------------------
+    class HelpLink;
+    std::unique_ptr<HelpLink> helpLink_;
+    HelpMenu help;
 
     // ---- The end of the run (results_report.cpp, copy_exit.cpp) ---------------------------
     // Writes the report when a results file is kept, then ends the program.
