@@ -17,6 +17,7 @@
 #include "run/progress_bars.h"
 #include "run/question_record.h"
 #include "run/test_clock.h"
+#include "run/window_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,9 @@ public:
     // Closes every file that is still open, the retake marker last. Called when the program
     // ends, whichever way.
     void closeOpenFiles();
+
+    // What the window's view shows and the place of its services (run/window_state.h).
+    WindowState &windowState();
 
     // ---- Public operations of the main window --------------------------------------------
     QString Greska_Otgowor1(int code);      // "Yes" or "No"
@@ -164,6 +168,7 @@ public:
 
 private:
     class ClockLink;
+    class ViewLink;
 
     // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
     // question without a test clock) places the run at a question the way navigation does.
@@ -243,6 +248,7 @@ private:
     // of the run do.
     [[noreturn]] void endTestByTime();
     std::unique_ptr<ClockLink> clockLink_;
+    std::unique_ptr<ViewLink> viewLink_;
 
     // ---- Help menu (help_menu.cpp) --------------------------------------------------------
     void showHelpPage(const QString &text);
