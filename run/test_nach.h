@@ -28,10 +28,6 @@
 
 namespace veriton {
 
-namespace test {
-class QuizRun;
-}
-
 class TestNach {
 public:
     TestNach(Services services, TestContent content);
@@ -98,6 +94,22 @@ public:
     int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
     void Poema_Nastrojki();
     void Izbor_Poreden_Wyp() {}
+
+    // ---- Routines of the run that also run on their own ----------------------------------
+    // The run fixture of the tests places a run at a question, scores it and writes its
+    // results file through these, outside the handlers that call them.
+    // Sets ArgumentMode for content question `question`, as its presentation does: from the
+    // key's justification digit, or the justification setting when the key asks for none.
+    void SetArgumentMode(int question);
+    // The score of the run as it stands: quiet 0 as "Оцени" computes it, 1 for the report.
+    void ComputeScore(int quiet);
+    // The header line of the results file, as registration writes it. True when it is written
+    // or no results file is kept. False when it could not be written: the learner has been
+    // told, and the call may be repeated.
+    bool WriteResultsHeader();
+    // True when the report is written or none is due. False when it could not be written and
+    // the learner gave up trying again; the file then keeps what it held before.
+    bool WriteResultsReport();
 
     // ---- State of the run -----------------------------------------------------------------
     Services svc;
@@ -170,10 +182,6 @@ private:
     class ClockLink;
     class ViewLink;
 
-    // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
-    // question without a test clock) places the run at a question the way navigation does.
-    friend class test::QuizRun;
-
     // The routines of the run, called by the handlers above.
     // The program's modal windows: every message box, the pop-up menu and the colour and font
     // dialog open through these, so that the logic knows while one is open (message_box.cpp).
@@ -211,7 +219,6 @@ private:
     // ---- Presentation (presentation.cpp) -------------------------------------------------
     void PresentQuestion();
     void SelectQuestionIndex();
-    void SetArgumentMode(int question);
     void ShowQuestion();
     void RestoreAnswerMarks();
     void ShowAnswerKey(int mode);
@@ -234,7 +241,6 @@ private:
     void ShowQuestionPicture();
 
     // ---- Score (score.cpp) ----------------------------------------------------------------
-    void ComputeScore(int quiet);
     void ShowMark();
     void SetDefaultGrade();
 
@@ -265,13 +271,6 @@ private:
     // The text with every comma, TAB and line break made a blank, so that an entry cannot add
     // fields or lines to the results file.
     static QString StripCommas(const QString &text);
-    // The header line of the results file, as registration writes it. True when it is written
-    // or no results file is kept. False when it could not be written: the learner has been
-    // told, and the call may be repeated.
-    bool WriteResultsHeader();
-    // True when the report is written or none is due. False when it could not be written and
-    // the learner gave up trying again; the file then keeps what it held before.
-    bool WriteResultsReport();
     [[noreturn]] void EndTest();
     void ConfirmExit();
 };
