@@ -15,10 +15,6 @@
 
 namespace veriton {
 
-namespace test {
-class QuizRun;
-}
-
 // What the evaluation needs of the run around it; the main window's logic provides it.
 class ScoreHost {
 public:
@@ -56,9 +52,10 @@ public:
     // Entry 0 of the grade scale.
     void SetDefaultGrade();
 
+    // Sets the percentage that an earlier evaluation left, for setting up a run without it.
+    void restorePercent(int percent) { Percent = int16_t(percent); }
+
 private:
-    // The fixture sets the percentage that an earlier evaluation left.
-    friend class test::QuizRun;
 
     FormModel &form_;
     const TestContent &content_;

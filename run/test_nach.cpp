@@ -6,6 +6,7 @@
 #include "run/score_link.h"
 #include "run/help_link.h"
 #include "run/registration_link.h"
+#include "run/view_link.h"
 
 namespace veriton {
 
@@ -15,6 +16,7 @@ TestNach::TestNach(Services services, TestContent testContent)
       results(svc, form, content, questions, std::make_unique<ResultsLink>(*this)),
       navigation(form, content, questions, clock, bars, pictures, reveal, std::make_unique<NavigationLink>(*this)),
       clockLink_(std::make_unique<ClockLink>(*this)),
+      viewLink_(std::make_unique<ViewLink>(*this)),
       registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, Settings, *registrationLink_),
       helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, Settings, questions, *helpLink_)
 {
@@ -33,6 +35,11 @@ void TestNach::closeOpenFiles()
         MarkerFile->close();
         MarkerFile.reset();
     }
+}
+
+WindowState &TestNach::windowState()
+{
+    return *viewLink_;
 }
 
 QString TestNach::localPath(const QString &drivePath) const

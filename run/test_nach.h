@@ -22,6 +22,7 @@
 #include "run/results_file.h"
 #include "run/score_and_mark.h"
 #include "run/test_clock.h"
+#include "run/window_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,10 +32,6 @@
 #include <memory>
 
 namespace veriton {
-
-namespace test {
-class QuizRun;
-}
 
 class TestNach {
 public:
@@ -93,12 +90,22 @@ public:
     // ends, whichever way.
     void closeOpenFiles();
 
+    // What the window's view shows and the place of its services (run/window_state.h).
+    WindowState &windowState();
+
     // ---- Public operations of the main window --------------------------------------------
     QString Greska_Otgowor1(int code);      // "Yes" or "No"
     [[noreturn]] void ShowFatalMessage(int code);
     int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
     void Poema_Nastrojki();
     void Izbor_Poreden_Wyp() {}
+
+    // ---- Routines of the run that also run on their own ----------------------------------
+    // The run fixture of the tests places a run at a question through this, outside the
+    // presentation that calls it.
+    // Sets ArgumentMode for content question `question`, as its presentation does: from the
+    // key's justification digit, or the justification setting when the key asks for none.
+    void SetArgumentMode(int question);
 
     // ---- State of the run -----------------------------------------------------------------
     Services svc;
@@ -167,10 +174,7 @@ private:
     class NavigationLink;
     class ResultsLink;
     class ScoreLink;
-
-    // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
-    // question without a test clock) places the run at a question the way navigation does.
-    friend class test::QuizRun;
+    class ViewLink;
 
     // The routines of the run, called by the handlers above.
     // The program's modal windows: every message box, the pop-up menu and the colour and font
@@ -209,7 +213,6 @@ private:
     // ---- Presentation (presentation.cpp) -------------------------------------------------
     void PresentQuestion();
     void SelectQuestionIndex();
-    void SetArgumentMode(int question);
     void ShowQuestion();
     void RestoreAnswerMarks();
     void ShowAnswerKey(int mode);
@@ -229,6 +232,7 @@ private:
     // of the run do.
     [[noreturn]] void endTestByTime();
     std::unique_ptr<ClockLink> clockLink_;
+    std::unique_ptr<ViewLink> viewLink_;
 
     // ---- Help menu (help_menu.h, help_link.h) ---------------------------------------------
     class HelpLink;
