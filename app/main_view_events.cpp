@@ -4,6 +4,7 @@
 #include "app/main_view.h"
 #include "app/qt_services.h"
 #include "app/surface_widget.h"
+#include "run/input_codes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -128,11 +129,11 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const int button = mouse->button() == Qt::LeftButton ? 1
-            : mouse->button() == Qt::RightButton            ? 2
-            : mouse->button() == Qt::MiddleButton           ? 4
-                                                            : 0;
-        if (button == 0) // extra buttons (back, forward) mean nothing to the window
+        const int button = mouse->button() == Qt::LeftButton ? ButtonLeft
+            : mouse->button() == Qt::RightButton            ? ButtonRight
+            : mouse->button() == Qt::MiddleButton           ? ButtonMiddle
+                                                            : ButtonNone;
+        if (button == ButtonNone) // extra buttons (back, forward) mean nothing to the window
             return QMainWindow::eventFilter(watched, event);
         // A press on the window's own surface, or on a disabled control (which takes no mouse
         // and leaves the press to the window), not one passed on by a working control.
@@ -155,7 +156,7 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
         // Once per key press: at the control that has the focus, or at the window when none has.
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (key->key() == Qt::Key_Control && watched == target)
-            dispatch([this] { logic_.Form_KeyDown(17); });
+            dispatch([this] { logic_.Form_KeyDown(KeyControl); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
