@@ -1,6 +1,7 @@
 // The results file's name, its existence test and the repetition guard at start-up.
 
 #include "run/results_file_name.h"
+#include "run/test_folder.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -59,7 +60,7 @@ void TestNach::CheckRepetitionInterval()
 
 QString resultsFileName(const QString &testName, int number, int format)
 {
-    return QStringLiteral("\\TEST\\") + testName + (number >= 0 ? QStringLiteral("0") : QString())
+    return TestFolder + testName + (number >= 0 ? QStringLiteral("0") : QString())
         + QString::number(number)
         + ((format == 1 || format == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));
 }

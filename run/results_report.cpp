@@ -5,6 +5,7 @@
 #include "platform/cp1251.h"
 #include "run/answer_key.h"
 #include "run/number_text.h"
+#include "run/test_folder.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -88,7 +89,7 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
 // is made again first, so that the results still find their place.
 bool writeResultsFile(TestNach &run, const QByteArray &bytes, QString *reason)
 {
-    return run.svc.files->makeFolder(run.localPath(QStringLiteral("\\TEST")), reason)
+    return run.svc.files->makeFolder(run.localPath(TestFolder.chopped(1)), reason)
         && run.svc.files->replace(run.localPath(run.ResultsFilePath), bytes, reason);
 }
 
@@ -125,7 +126,7 @@ bool TestNach::WriteResultsHeader()
 
     MessageRequest box;
     box.text = QStringLiteral("Файлът с резултатите ") + ResultsFilePath + QStringLiteral(" в папката ")
-        + localPath(QStringLiteral("\\TEST\\")) + QStringLiteral(" не може да бъде записан (")
+        + localPath(TestFolder) + QStringLiteral(" не може да бъде записан (")
         + reason
         + QStringLiteral(").\r\nТестът не може да започне, докато резултатите не могат да се запазят.\r\n"
                          "Моля, обърнете се към учителя и след това натиснете отново \"Въведи\".");
@@ -165,7 +166,7 @@ bool TestNach::WriteResultsReport()
             return true;
         MessageRequest box;
         box.text = QStringLiteral("Резултатите от теста не могат да бъдат записани във файла ")
-            + ResultsFilePath + QStringLiteral(" в папката ") + localPath(QStringLiteral("\\TEST\\"))
+            + ResultsFilePath + QStringLiteral(" в папката ") + localPath(TestFolder)
             + QStringLiteral(" (") + reason
             + QStringLiteral(").\r\nОсвободете място или повикайте учителя, без да затваряте теста.\r\n"
                              "Ако откажете, тестът ще приключи, а резултатите НЯМА да бъдат записани.\r\n"

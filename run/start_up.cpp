@@ -2,6 +2,7 @@
 
 #include "content/test_content.h"
 #include "run/test_nach.h"
+#include "run/test_folder.h"
 
 #include <QThread>
 #include <algorithm>
@@ -41,8 +42,8 @@ void TestNach::Form_Load()
     AnswerCount = descriptionCount(content.row(description, 5), 2, 6);
     form.awtor_T.caption = content.row(description, 2);
     form.caption = content.row(description, 0) + QStringLiteral("Версия ") + QStringLiteral("1.36");
-    SettingsFilePath = QStringLiteral("\\TEST\\") + TestName + QStringLiteral(".CFG");
-    MarkerFilePath = QStringLiteral("\\TEST\\") + TestName + QStringLiteral(".0AS");
+    SettingsFilePath = TestFolder + TestName + QStringLiteral(".CFG");
+    MarkerFilePath = TestFolder + TestName + QStringLiteral(".0AS");
     form.Frame[1].rect.height =
         std::abs(form.Text_otg[2].rect.top - form.Text_otg[1].rect.top) * AnswerCount;
 
@@ -144,7 +145,7 @@ void TestNach::endForUnprotectedRun(const QString &reason)
 {
     MessageRequest box;
     box.text = QStringLiteral("Тестът не може да започне: файлът-маркер ") + MarkerFilePath
-        + QStringLiteral(" в папката ") + localPath(QStringLiteral("\\TEST\\"))
+        + QStringLiteral(" в папката ") + localPath(TestFolder)
         + QStringLiteral(" не може да бъде създаден или изтрит (") + reason
         + QStringLiteral(").\r\nБез него резултатите от теста не могат да бъдат защитени.\r\n"
                          "Моля, обърнете се към учителя.");
