@@ -103,6 +103,8 @@ enum MessageBoxFlags : int {
     MbIconStop = 16,
     MbDefaultButton2 = 256,
 };
+// The bits of the flags that choose the buttons (MbOk, MbYesNo).
+constexpr int MbButtonsMask = 7;
 enum MessageBoxAnswer : int { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
 
 struct MessageRequest {

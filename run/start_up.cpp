@@ -100,8 +100,9 @@ void TestNach::CheckSettingsFile(const QString &path)
     const QString local = localPath(path);
     const int status = ReportFileStatus(path);
     if (status == 0 && InstallDriveType == DriveFixed) {
+        // A file with the archive attribute and none above it (attributes 32..63) is made normal.
         const int attributes = svc.files->attributes(local);
-        if (attributes / 32 == 1)
+        if (attributes / AttrArchive == 1)
             svc.files->setNormal(local, nullptr);
     }
     if (status == 1 || svc.files->length(local) % 48 != 0)

@@ -538,14 +538,14 @@ void ResultsFileTest::reportFolderReadOnly()
     QCOMPARE(run.platform.dialogs.codes(), (std::vector<int>{2, -1, -1, -1}));
     const MessageRequest box = run.platform.dialogs.boxes[1];
     QCOMPARE(box.title, QStringLiteral("Веритон"));
-    QCOMPARE(box.flags & 7, int(MbYesNo));
+    QCOMPARE(box.flags & MbButtonsMask, int(MbYesNo));
     QVERIFY(box.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QVERIFY(box.text.contains(files.reason));
     // The question says what giving up costs, and giving up is confirmed in plain words.
     QVERIFY(box.text.contains(QStringLiteral("резултатите НЯМА да бъдат записани")));
     const MessageRequest last = run.platform.dialogs.boxes[3];
     QCOMPARE(last.title, QStringLiteral("Веритон"));
-    QCOMPARE(last.flags & 7, int(MbOk));
+    QCOMPARE(last.flags & MbButtonsMask, int(MbOk));
     QVERIFY(last.text.contains(QStringLiteral("НЕ са записани")));
     QVERIFY(last.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QCOMPARE(files.replaceCalls, 2);
