@@ -1,8 +1,9 @@
 // The start-up sequence: the Load event of the main window and its file checks.
 
 #include "content/test_content.h"
-#include "run/test_nach.h"
 #include "run/test_folder.h"
+#include "run/test_nach.h"
+#include "version.h"
 
 #include <QThread>
 #include <algorithm>
@@ -41,7 +42,7 @@ void TestNach::Form_Load()
     QuestionCount = descriptionCount(content.row(description, 4), 5, MaxQuestions);
     AnswerCount = descriptionCount(content.row(description, 5), 2, 6);
     form.awtor_T.caption = content.row(description, 2);
-    form.caption = content.row(description, 0) + QStringLiteral("Версия ") + QStringLiteral("1.36");
+    form.caption = content.row(description, 0) + QStringLiteral("Версия ") + QLatin1String(ProgramVersion);
     SettingsFilePath = TestFolder + TestName + QStringLiteral(".CFG");
     MarkerFilePath = TestFolder + TestName + QStringLiteral(".0AS");
     form.Frame[1].rect.height =

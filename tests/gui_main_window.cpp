@@ -2,6 +2,7 @@
 
 #include "app/main_view.h"
 #include "support/startup_fixture.h"
+#include "version.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,7 +27,7 @@ private slots:
         MainView view(logic);
         view.show();
 
-        QCOMPARE(view.windowTitle(), QStringLiteral("Веритон - проба Версия 1.36"));
+        QCOMPARE(view.windowTitle(), QStringLiteral("Веритон - проба Версия ") + QLatin1String(ProgramVersion));
 
         QStringList menus;
         for (QAction *action : view.menuBar()->actions())

@@ -6,6 +6,7 @@
 #include "run/test_nach.h"
 #include "support/file_kinds.h"
 #include "support/startup_fixture.h"
+#include "version.h"
 
 #include <QFile>
 #include <QtTest>
@@ -112,7 +113,7 @@ private slots:
         TestNach logic(platform.services(), tinyContent());
         logic.Form_Load();
         QCOMPARE(logic.TestName, QStringLiteral("TINY"));
-        QCOMPARE(logic.form.caption, QStringLiteral("Веритон - проба Версия 1.36"));
+        QCOMPARE(logic.form.caption, QStringLiteral("Веритон - проба Версия ") + QLatin1String(ProgramVersion));
         QCOMPARE(logic.form.awtor_T.caption, QStringLiteral("Автор на теста Т.Т."));
         QCOMPARE(logic.SettingsFilePath, QStringLiteral("\\TEST\\TINY.CFG"));
         QCOMPARE(logic.MarkerFilePath, QStringLiteral("\\TEST\\TINY.0AS"));
