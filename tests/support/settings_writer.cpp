@@ -10,7 +10,14 @@ void writeSettingsFile(FakePlatform &platform, const QString &testName,
                        const QMap<int, double> &values, const QMap<int, QString> &grades,
                        int records)
 {
-    QFile file(platform.drive.testFile(testName.toUpper() + QStringLiteral(".CFG")));
+    writeSettingsFile(platform.drive, testName, values, grades, records);
+}
+
+void writeSettingsFile(const FakeDrive &drive, const QString &testName,
+                       const QMap<int, double> &values, const QMap<int, QString> &grades,
+                       int records)
+{
+    QFile file(drive.testFile(testName.toUpper() + QStringLiteral(".CFG")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write the settings file %s", qPrintable(file.fileName()));
     file.write(buildSettingsFile(values, grades, records));

@@ -13,6 +13,10 @@ namespace veriton::test {
 void writeSettingsFile(FakePlatform &platform, const QString &testName,
                        const QMap<int, double> &values, const QMap<int, QString> &grades = {},
                        int records = 70);
+// The same on a fake drive alone (the other services real, as in the benchmarks).
+void writeSettingsFile(const FakeDrive &drive, const QString &testName,
+                       const QMap<int, double> &values, const QMap<int, QString> &grades = {},
+                       int records = 70);
 
 // Settings from a compact text "1=1 3=1 22=1": record=value pairs.
 QMap<int, double> settingsFrom(const QString &text);
