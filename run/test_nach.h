@@ -93,6 +93,7 @@ public:
     [[noreturn]] void ShowFatalMessage(int code);
     int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
     void Poema_Nastrojki();
+    // One of the window's public routines, empty and never called: NextQuestion chooses the next.
     void Izbor_Poreden_Wyp() {}
 
     // ---- State of the run -----------------------------------------------------------------
@@ -211,6 +212,7 @@ private:
     // ---- Registration (registration.cpp) -------------------------------------------------
     void StartTest();
     int FindEmptyField();
+    // Empty on purpose: the hook that ends Poema_Nastrojki, where preparing a run can grow.
     void EmptyHook() {}
 
     // ---- Orders (orders.cpp) --------------------------------------------------------------
@@ -246,7 +248,7 @@ private:
     void ShowMark();
     void SetDefaultGrade();
 
-    // ---- Layout, clock and bars (layout_and_bars.cpp, clock_link.cpp) --------------------
+    // ---- Layout, clock and bars (layout_and_bars.cpp, clock_events.cpp, clock_link.h) ----
     void CaptureLayoutRatios();
     void UpdateAnswerBars();
     void ResetTimeBar();
