@@ -2,7 +2,6 @@
 // results file as it stands: no completion from the lists, no characters that the file's code
 // page cannot hold, no TABs or line breaks that would split its fields or lines.
 
-#include "app/main_view.h"
 #include "gui_driving.h"
 #include "platform/cp1251.h"
 #include "support/results_fixture.h"
@@ -24,9 +23,7 @@ struct Registration {
     explicit Registration(QMap<int, double> settings) : run(settings)
     {
         run.start();
-        view = std::make_unique<MainView>(run.t);
-        view->show();
-        view->activateWindow();
+        view.open(run.t, GuiWindow::FakeBoxes);
         active = QTest::qWaitForWindowActive(view.get());
     }
     // Clicks into an entry, as the learner does, and types.
@@ -51,7 +48,7 @@ struct Registration {
         return cp1251Lines(run.resultsBytes()).value(1).split(separator);
     }
     QuizRun run;
-    std::unique_ptr<MainView> view;
+    GuiWindow view;
     bool active = false;
 };
 
