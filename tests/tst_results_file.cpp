@@ -472,6 +472,8 @@ void ResultsFileTest::repetitionGuard_data()
     QTest::newRow("no guard, just written") << 0 << 0 << false;
     QTest::newRow("record 39 at 7, dated in the future") << 7 << -60000 << true;
     QTest::newRow("record 39 at 7, just written") << 7 << 0 << false;
+    QTest::newRow("record 39 at 3, two and a half hours old") << 3 << 8000000 << true;
+    QTest::newRow("record 39 at 300, like 7: 10 s old") << 300 << 10000 << false;
 }
 
 void ResultsFileTest::repetitionGuard()
@@ -497,6 +499,8 @@ void ResultsFileTest::repetitionGuard()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("earlier\r\n"));
+        // Refused before the retake marker is made.
+        QVERIFY(!QFile::exists(run.platform.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
     }
 }
 

@@ -440,48 +440,6 @@ private slots:
         QVERIFY2(files.bytesRead <= LastGradeRecord * SettingsRecordLength,
                  qPrintable(QString::number(files.bytesRead)));
     }
-
-    void repetitionGuard_data()
-    {
-        QTest::addColumn<double>("record39");
-        QTest::addColumn<int>("ageSeconds"); // -1: no results file
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("40 min: 30 minutes old") << 1.0 << 1800 << true;
-        QTest::newRow("40 min: 41 minutes old") << 1.0 << 2460 << false;
-        QTest::newRow("40 min: exactly 2400 s") << 1.0 << 2400 << false;
-        QTest::newRow("40 min: no file") << 1.0 << -1 << false;
-        QTest::newRow("90 min: 89 minutes old") << 2.0 << 5340 << true;
-        QTest::newRow("90 min: 90 minutes old") << 2.0 << 5400 << false;
-        QTest::newRow("no guard") << 0.0 << 10 << false;
-        QTest::newRow("7: a fresh file passes") << 7.0 << 10 << false;
-        QTest::newRow("7: a file from the future") << 7.0 << -60 << true;
-        QTest::newRow("3: two and a half hours") << 3.0 << 8000 << true;
-        QTest::newRow("300: like 7") << 300.0 << 10 << false;
-    }
-    void repetitionGuard()
-    {
-        QFETCH(double, record39);
-        QFETCH(int, ageSeconds);
-        QFETCH(bool, refused);
-        FakePlatform platform;
-        writeSettings(platform, {{33, 5}, {37, 1}, {39, record39}});
-        const QString results = platform.drive.testFile(QStringLiteral("TINY05.CSV"));
-        if (ageSeconds != -1)
-            writeFile(results, QByteArray("old"));
-        platform.clock.moment = QFileInfo(results).lastModified().addSecs(ageSeconds == -1 ? 0 : ageSeconds);
-        TestNach logic(platform.services(), tinyContent());
-        if (refused) {
-            QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
-            QCOMPARE(platform.dialogs.codes(), std::vector<int>{20});
-            QCOMPARE(readFile(results), QByteArray("old"));
-            QVERIFY(!QFile::exists(platform.drive.testFile(QStringLiteral("TINY.0AS"))));
-            return;
-        }
-        logic.Form_Load();
-        QVERIFY(platform.dialogs.boxes.empty());
-        QVERIFY(!QFile::exists(results));
-        QCOMPARE(logic.ResultsFilePath, QStringLiteral("\\TEST\\TINY05.CSV"));
-    }
 };
 
 QTEST_GUILESS_MAIN(StartUpTest)
