@@ -23,7 +23,7 @@ namespace {
 // the real message boxes, pop-up menu and clipboard.
 struct Window {
     Window()
-        : run({{13, 0}, {33, 1}, {37, 1}})
+        : run({{CopyingAllowed, 0}, {ResultsFileNumber, 1}, {ResultsFileFormat, 1}})
     {
         run.start();
         run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),

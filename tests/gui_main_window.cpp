@@ -21,7 +21,7 @@ private slots:
     void designedWindowAfterStartUp()
     {
         FakePlatform platform;
-        writeSettings(platform, {{17, 0}});
+        writeSettings(platform, {{ColourDialog, 0}});
         TestNach logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
         logic.Form_Load();
         MainView view(logic);

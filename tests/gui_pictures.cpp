@@ -24,10 +24,10 @@ using namespace veriton::test;
 namespace {
 
 // Training mode, questions and answers in content order, no results file.
-const QString Training = QStringLiteral("3=1 4=1 6=1 22=1");
+const SettingValues Training = {{GoingBack, 1}, {Evaluation, 1}, {TrainingMode, 1}, {SingleAnswerButtons, 1}};
 
 struct Window {
-    explicit Window(const QString &settings)
+    explicit Window(const SettingValues &settings)
     {
         logic = startBuiltIn(platform, settings);
         // Real message boxes from here on; the panel and its bars grow with the window.
@@ -167,7 +167,7 @@ private slots:
     // open, and ends with the whole explanation picture.
     void revealUnderMessageBox()
     {
-        Window w(Training + QStringLiteral(" 18=1"));
+        Window w(merged(Training, {{TiledReveal, 1}}));
         QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
         w.registerLearner();
         w.answer();

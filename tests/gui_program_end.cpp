@@ -33,7 +33,7 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt_data()
 void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
 {
     QFETCH(bool, fromHelpMenu);
-    QuizRun run({{33, 1}, {37, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}});
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));

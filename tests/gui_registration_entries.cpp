@@ -52,9 +52,14 @@ struct Registration {
     bool active = false;
 };
 
-const QMap<int, double> CsvResults = {{19, 1}, {33, 1}, {37, 1}};
+const QMap<int, double> CsvResults = {{RegistrationRequired, 1}, {ResultsFileNumber, 1},
+                                      {ResultsFileFormat, 1}};
 // Copying allowed (so that pasting works), justification on every question, TXT results.
-const QMap<int, double> TxtResultsWithJustification = {{13, 1}, {19, 1}, {21, 1}, {33, 1}, {37, 3}};
+const QMap<int, double> TxtResultsWithJustification = {{CopyingAllowed, 1},
+                                                       {RegistrationRequired, 1},
+                                                       {JustificationMode, 1},
+                                                       {ResultsFileNumber, 1},
+                                                       {ResultsFileFormat, 3}};
 
 } // namespace
 

@@ -15,7 +15,8 @@ namespace {
 
 // A run registered with a results file, standing at question 1 (which asks for a written
 // justification in this quiz).
-std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{33, 1}, {37, 1}})
+std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{ResultsFileNumber, 1},
+                                                                           {ResultsFileFormat, 1}})
 {
     auto run = std::make_unique<QuizRun>(settings);
     run->start();
@@ -75,7 +76,7 @@ void CopyExitTest::ctrlKey()
     QFETCH(int, before);
     QFETCH(int, after);
     QFETCH(int, clears);
-    QuizRun run({{13, record13}});
+    QuizRun run({{CopyingAllowed, record13}});
     run.start();
     run.platform.selection.active = before;
     run.t.Form_KeyDown(keyCode);
@@ -118,7 +119,7 @@ void CopyExitTest::textBoxPress()
     QFETCH(int, selected);
     QFETCH(int, after);
     QFETCH(int, clears);
-    QuizRun run({{13, record13}});
+    QuizRun run({{CopyingAllowed, record13}});
     run.start();
     run.platform.selection.active = selected;
     run.platform.selection.boxes[3] = selected;
@@ -144,7 +145,7 @@ void CopyExitTest::windowPress()
     QFETCH(int, record13);
     QFETCH(int, button);
     QFETCH(int, popups);
-    QuizRun run({{13, record13}});
+    QuizRun run({{CopyingAllowed, record13}});
     run.start();
     int clearsWhileOpen = -1;
     run.platform.dialogs.onPopup = [&] { clearsWhileOpen = run.platform.clipboard.clears; };
@@ -175,7 +176,7 @@ void CopyExitTest::exitDeclinedChangesNothing()
 
 void CopyExitTest::exitBeforeRegistration()
 {
-    QuizRun run({{33, 1}, {37, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}});
     run.start();
     QVERIFY(QFile::exists(markerPath(run)));
     run.platform.dialogs.answers = {AnswerYes};

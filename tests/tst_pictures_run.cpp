@@ -16,10 +16,11 @@ namespace {
 
 // Training mode with going back and leaving questions unanswered; questions and answers in
 // content order; no results file.
-const QString Training = QStringLiteral("3=1 4=1 6=1 7=1 22=1");
+const SettingValues Training = {{GoingBack, 1}, {Evaluation, 1}, {TrainingMode, 1}, {NextLeavesUnanswered, 1},
+                                {SingleAnswerButtons, 1}};
 
 struct PictureRun {
-    explicit PictureRun(const QString &settings)
+    explicit PictureRun(const SettingValues &settings)
     {
         t = startBuiltIn(platform, settings);
     }
@@ -96,7 +97,7 @@ private slots:
     // "Обясни" with settings record 18: the reveal runs on Timer2 while the clock stands still.
     void explanationRevealed()
     {
-        PictureRun r(Training + QStringLiteral(" 18=1"));
+        PictureRun r(merged(Training, {{TiledReveal, 1}}));
         r.registerLearner();
         r.next();
         r.next(); // question 3: reveal order 3
@@ -128,7 +129,7 @@ private slots:
     // later tick paints over it.
     void moveBackEndsReveal()
     {
-        PictureRun r(Training + QStringLiteral(" 18=1"));
+        PictureRun r(merged(Training, {{TiledReveal, 1}}));
         r.registerLearner();
         r.next();
         r.answer();

@@ -86,7 +86,8 @@ QByteArray exampleHeader(const QString &separator)
 
 QMap<int, double> exampleSettings(int kind)
 {
-    return {{33, 5}, {37, kind}, {32, 5}, {21, 0}, {19, 0}};
+    return {{ResultsFileNumber, 5}, {ResultsFileFormat, kind}, {ObligatoryQuestions, 5},
+            {JustificationMode, 0}, {RegistrationRequired, 0}};
 }
 
 // The example run up to the exit: registered, question 1 right, question 2 wrong, standing at
@@ -167,7 +168,7 @@ void ResultsFileTest::fileName()
     QFETCH(int, number);
     QFETCH(int, kind);
     QFETCH(QString, name);
-    QuizRun run({{33, number}, {37, kind}});
+    QuizRun run({{ResultsFileNumber, number}, {ResultsFileFormat, kind}});
     run.start();
     QCOMPARE(run.t.ResultsFilePath, name);
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
@@ -234,7 +235,7 @@ void ResultsFileTest::neverShownQuestion()
     QuizLayout layout;
     layout.answerCount = answerCount;
     layout.keys[2] = key;
-    QuizRun run({{33, 1}, {37, 1}}, DriveFixed, layout);
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}}, DriveFixed, layout);
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QString("123456").left(answerCount));
@@ -266,7 +267,7 @@ void ResultsFileTest::validity()
     QFETCH(QString, field);
     QuizLayout layout;
     layout.keys[0] = key;
-    QuizRun run({{33, 1}, {37, 1}}, DriveFixed, layout);
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}}, DriveFixed, layout);
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("3142"));
@@ -278,7 +279,7 @@ void ResultsFileTest::validity()
 // Commas, TABs and line breaks of the entries become blanks: fields and lines stay whole.
 void ResultsFileTest::commasStripped()
 {
-    QuizRun run({{33, 1}, {37, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}});
     run.start();
     run.registerLearner(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
                         QStringLiteral("10\r\nа"), QStringLiteral("1234"));
@@ -312,7 +313,7 @@ void ResultsFileTest::justificationLines()
     QFETCH(int, record21);
     QFETCH(QString, text);
     QFETCH(QByteArray, tail);
-    QuizRun run({{33, 1}, {37, 1}, {21, record21}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {JustificationMode, record21}});
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
@@ -336,7 +337,7 @@ void ResultsFileTest::justificationLines()
 
 void ResultsFileTest::shuffledOrderKeepsContentOrder()
 {
-    QuizRun run({{33, 1}, {37, 1}, {1, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {ShuffleQuestions, 1}});
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
@@ -361,7 +362,7 @@ void ResultsFileTest::shuffledOrderKeepsContentOrder()
 // first position or a later one of a shuffled order.
 void ResultsFileTest::reportOnFirstQuestion()
 {
-    QuizRun run({{33, 1}, {37, 1}, {1, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {ShuffleQuestions, 1}});
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
@@ -392,7 +393,7 @@ void ResultsFileTest::noResultsFile()
 {
     QFETCH(int, kind);
     QFETCH(int, driveType);
-    QuizRun run({{33, 1}, {37, kind}, {39, 1}}, driveType);
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, kind}, {RepetitionInterval, 1}}, driveType);
     // Files of an earlier run, of both kinds, just written: no guard, no deletion.
     for (const QString &name : {QStringLiteral("MERIDAX01.CSV"), QStringLiteral("MERIDAX01.TXT")}) {
         QFile old(run.platform.drive.testFile(name));
@@ -481,7 +482,7 @@ void ResultsFileTest::repetitionGuard()
     QFETCH(int, record39);
     QFETCH(int, age);
     QFETCH(bool, refused);
-    QuizRun run({{33, 5}, {37, 1}, {39, record39}});
+    QuizRun run({{ResultsFileNumber, 5}, {ResultsFileFormat, 1}, {RepetitionInterval, record39}});
     const QString path = run.platform.drive.testFile(QStringLiteral("MERIDAX05.CSV"));
     if (age != -99999) {
         QFile file(path);

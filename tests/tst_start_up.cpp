@@ -178,7 +178,7 @@ private slots:
         QFETCH(double, wholeTest);
         QFETCH(int, limit);
         FakePlatform platform;
-        writeSettings(platform, {{34, perQuestion}, {35, wholeTest}});
+        writeSettings(platform, {{TimePerQuestionMinutes, perQuestion}, {TimeForTestMinutes, wholeTest}});
         TestNach logic(platform.services(), tinyContent());
         logic.Form_Load();
         QCOMPARE(int(logic.TimeLimit), limit);
@@ -343,7 +343,8 @@ private slots:
         const QString settings = platform.drive.testFile(QStringLiteral("TINY.CFG"));
         const QString outside = platform.drive.rootPath() + QStringLiteral("/outside");
         QString why;
-        if (!makeFileKind(kind, settings, outside, buildSettingsFile({{34, 2}}, {}, 83), &why))
+        const QByteArray bytes = buildSettingsFile({{TimePerQuestionMinutes, 2}}, {}, 83);
+        if (!makeFileKind(kind, settings, outside, bytes, &why))
             QSKIP(qPrintable(why));
         const QString outsideBefore = folderSnapshot(outside);
         const unsigned typeBefore = entryType(settings);
@@ -423,7 +424,8 @@ private slots:
     void longSettingsFileIsReadOnlyAsFarAsItsRecordsGo()
     {
         FakePlatform platform;
-        writeSettings(platform, {{34, 2}}, {{71, QStringLiteral("50    Среден")}}, 83);
+        writeSettings(platform, {{TimePerQuestionMinutes, 2}},
+                                 {{FirstGradeRecord, QStringLiteral("50    Среден")}}, 83);
         QFile settings(platform.drive.testFile(QStringLiteral("TINY.CFG")));
         const qint64 length = qint64(3) << 30;
         QCOMPARE(length % SettingsRecordLength, 0);

@@ -23,13 +23,9 @@ void writeSettingsFile(const FakeDrive &drive, const QString &testName,
     file.write(buildSettingsFile(values, grades, records));
 }
 
-QMap<int, double> settingsFrom(const QString &text)
+SettingValues merged(SettingValues values, const SettingValues &more)
 {
-    QMap<int, double> values;
-    for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = pair.split(QLatin1Char('='));
-        values.insert(parts.value(0).toInt(), parts.value(1).toDouble());
-    }
+    values.insert(more);
     return values;
 }
 
