@@ -4,6 +4,7 @@
 #include "app/main_view.h"
 #include "app/qt_services.h"
 #include "app/surface_widget.h"
+#include "run/input_codes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,11 +131,11 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const int button = mouse->button() == Qt::LeftButton ? 1
-            : mouse->button() == Qt::RightButton            ? 2
-            : mouse->button() == Qt::MiddleButton           ? 4
-                                                            : 0;
-        if (button == 0) // extra buttons (back, forward) mean nothing to the window
+        const int button = mouse->button() == Qt::LeftButton ? ButtonLeft
+            : mouse->button() == Qt::RightButton            ? ButtonRight
+            : mouse->button() == Qt::MiddleButton           ? ButtonMiddle
+                                                            : ButtonNone;
+        if (button == ButtonNone) // extra buttons (back, forward) mean nothing to the window
             return QMainWindow::eventFilter(watched, event);
         // A press on the window's own surface, on a bar legend (which is there for its tooltip
         // and passes the press on to the surface, where it is not counted again), or on a
@@ -160,7 +161,7 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
         // Once per key press: at the control that has the focus, or at the window when none has.
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (key->key() == Qt::Key_Control && watched == target)
-            dispatch([this] { logic_.Form_KeyDown(17); });
+            dispatch([this] { logic_.Form_KeyDown(KeyControl); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,7 +1,5 @@
 // Copy blocking, the Help menu on a right press and the exit menu on the real widgets.
 
-#include "app/main_view.h"
-#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/results_fixture.h"
 
@@ -25,24 +23,18 @@ namespace {
 // the real message boxes, pop-up menu and clipboard.
 struct Window {
     Window()
-        : run({{13, 0}, {33, 1}, {37, 1}})
+        : run({{CopyingAllowed, 0}, {ResultsFileNumber, 1}, {ResultsFileFormat, 1}})
     {
         run.start();
         run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                           QStringLiteral("1234"));
         run.writeHeader();
-        run.t().svc.dialogs = &dialogs;
         run.t().svc.clipboard = &clipboard;
-        view = std::make_unique<MainView>(run.t());
-        view->attachDialogs(dialogs);
-        view->resize(1000, 750);
-        view->show();
-        view->activateWindow();
+        view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
     QuizRun run;
-    QtDialogs dialogs;
     QtClipboard clipboard;
-    std::unique_ptr<MainView> view;
+    GuiWindow view;
 };
 
 // A point of the window's surface that no control covers.
