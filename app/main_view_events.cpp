@@ -126,10 +126,13 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
         if (button == 0) // extra buttons (back, forward) mean nothing to the window
             return QMainWindow::eventFilter(watched, event);
         // A press on the window's own surface, or on a disabled control (which takes no mouse
-        // and leaves the press to the window), not one passed on by a working control.
+        // and leaves the press to the window), not one passed on by a working control. A
+        // press inside a disabled control (the entry field of a list) passes through each of
+        // its disabled parts: the outermost one takes it, once.
         const auto *widget = qobject_cast<QWidget *>(watched);
         const bool onSurface = watched == surface_ && !surface_->childAt(mouse->position().toPoint());
-        const bool onDisabledControl = widget && !widget->isEnabled() && surface_->isAncestorOf(widget);
+        const bool onDisabledControl = widget && !widget->isEnabled() && surface_->isAncestorOf(widget)
+            && widget->parentWidget()->isEnabled();
         if (onSurface || onDisabledControl) {
             dispatch([this, button] { logic_.Form_MouseDown(button); });
             return false;
