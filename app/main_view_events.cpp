@@ -66,18 +66,45 @@ void MainView::connectTimers()
     // decides what a tick does then.
     // The test clock counts ticks: a precise timer keeps them to the second of wall time.
     timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (model_.Timer1.enabled)
-            dispatch([this] { logic_.Timer1_Timer(); });
-    });
-    timer2_ = std::make_unique<TickTimer>(model_.Timer2, [this] {
-        if (model_.Timer2.enabled)
-            dispatch([this] { logic_.Timer2_Timer(); });
-    });
+    connect(&timer1_, &QTimer::timeout, this, &MainView::timer1Tick);
+    timer2_ = std::make_unique<TickTimer>(model_.Timer2, [this] { timer2Tick(); });
+}
+
+void MainView::timer1Tick()
+{
+    if (model_.Timer1.enabled)
+        dispatch([this] { logic_.Timer1_Timer(); });
+}
+
+void MainView::timer2Tick()
+{
+    if (model_.Timer2.enabled)
+        dispatch([this] { logic_.Timer2_Timer(); });
+}
+
+void MainView::driveTimersByHand()
+{
+    timersByHand_ = true;
+    timer1_.stop();
+    timer2_->stop();
+}
+
+bool MainView::runTimerTick(int timer)
+{
+    const WindowTimer &model = timer == 1 ? model_.Timer1 : model_.Timer2;
+    if (endStatus_ >= 0 || !model.enabled || model.interval <= 0)
+        return false;
+    if (timer == 1)
+        timer1Tick();
+    else
+        timer2Tick();
+    return true;
 }
 
 void MainView::showTimers()
 {
+    if (timersByHand_)
+        return;
     // An interval of 0 ms means that the timer does not fire (a QTimer would fire at once).
     const auto show = [this](QTimer &timer, const WindowTimer &model) {
         if (endStatus_ < 0 && model.enabled && model.interval > 0) {
