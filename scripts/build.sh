@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds the program and its tests in build/.
+# Configures and builds the program and its tests in build/; with --sanitize, the tests alone
+# in build-asan/ instead, built with AddressSanitizer and UndefinedBehaviorSanitizer (see
+# VERITON_SANITIZE in CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)"
+if [ "${1:-}" = "--sanitize" ]; then
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERITON_SANITIZE=ON >/dev/null
+  cmake --build build-asan --target veriton_tests -j"$(nproc)"
+else
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build -j"$(nproc)"
+fi
