@@ -7,6 +7,9 @@
 //   RANDOM_LEARNER_STEPS=n            gives each seed n steps;
 //   gui_random_learner --seed 7       replays seed 7 in this process (under a debugger), and
 //                                      prints every step.
+// A seed replays the same events and the program runs the same way, but for the few reactions
+// that Qt times on the wall clock (a button clicked through its shortcut comes up 100 ms later),
+// which can make a long replay part from the first run.
 
 #include "platform/cp1251.h"
 #include "random_learner/learner_run.h"
@@ -64,6 +67,9 @@ int stepsPerSeed()
 // crashed child leaves names its step.
 int runSeedHere(int argc, char **argv, quint32 seed, int steps)
 {
+    // The learner models the offscreen screen's clipboard and timing; a replay by hand gets it too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The offscreen screen says at every pop-up what a desktop would do that it does not.
@@ -126,7 +132,7 @@ QString seedFailure(const SeedProcess &child)
     for (auto it = stepLine.globalMatch(text); it.hasNext();)
         lastStep = QStringLiteral("at ") + it.next().captured(1);
     return QStringLiteral("seed %1 %2 %3\n  replay: RANDOM_LEARNER_SEED=%1 ctest -R gui_random_learner -V, "
-                          "or gui_random_learner --seed %1\n--- last output of seed %1 ---\n%4\n")
+                          "or gui_random_learner --seed %1 in one process\n--- last output of seed %1 ---\n%4\n")
         .arg(child.seed).arg(verdict, lastStep, lastLines(child.output, 60));
 }
 
