@@ -119,6 +119,8 @@ QString seedFailure(const SeedProcess &child)
     QString verdict;
     if (child.timedOut)
         verdict = QStringLiteral("hung (killed after %1 s)").arg(SeedTimeoutMs / 1000);
+    else if (child.process.error() == QProcess::FailedToStart)
+        verdict = QStringLiteral("did not start");
     else if (child.process.exitStatus() == QProcess::CrashExit)
         verdict = QStringLiteral("crashed (signal %1)").arg(child.process.exitCode());
     else if (child.process.exitCode() != 0)
@@ -257,7 +259,8 @@ void RandomLearnerTest::randomLearners()
                 child->timedOut = true;
                 child->process.kill();
             });
-            QObject::connect(&child->process, &QProcess::finished, &loop, [&, child] {
+            const auto finish = [&, child, timeout] {
+                timeout->stop();
                 child->output += child->process.readAll();
                 done << child;
                 --running;
@@ -265,6 +268,13 @@ void RandomLearnerTest::randomLearners()
                     loop.quit();
                 else
                     startNext();
+            };
+            QObject::connect(&child->process, &QProcess::finished, &loop, finish);
+            QObject::connect(&child->process, &QProcess::errorOccurred, &loop, [child, finish](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                child->output += "the seed's process did not start\n";
+                finish();
             });
             qInfo("seed %u starts", unsigned(child->seed));
             child->process.start(QCoreApplication::applicationFilePath(),
