@@ -25,6 +25,9 @@ class MainView;
 
 namespace veriton::test {
 
+// A widget as the steps name it: its class, its name, and a button's or a box's text.
+QString describeWidget(const QWidget *widget);
+
 class RandomLearner : public QObject {
     Q_OBJECT
 public:
@@ -53,7 +56,7 @@ private:
     void actOnBox(QWidget *box);
     void actOnPopup(QWidget *popup);
 
-    // Mouse and keyboard, as the window system delivers them.
+    // Mouse, keyboard and clipboard, as the window system delivers them (learner_input.cpp).
     void click(QWidget *top, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                bool twice, const QString &what);
     void clickAt(QWidget *top, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
