@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -57,6 +59,7 @@ private slots:
     void rightPressOnTextBoxEmptiesClipboard();
     void rightPressOnWindowPopsUpHelp();
     void rightPressOnDisabledButtonPopsUpHelp();
+    void rightPressInsideDisabledListPopsUpHelpOnce();
     void exitWithYesLeavesReport();
     void closeRequestAsksFirst();
 };
@@ -134,6 +137,31 @@ void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
     QTest::mousePress(w.view->button(1), Qt::RightButton, {}, centre);
     QVERIFY(menuShown);
     QTest::mouseRelease(w.view->button(1), Qt::RightButton, {}, centre);
+}
+
+// A press on the entry field of a disabled list reaches the field, then the list: still one
+// press of the window, and one Help menu.
+void GuiCopyExitTest::rightPressInsideDisabledListPopsUpHelpOnce()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+    w.run.t().form.klas[0].enabled = false;
+    w.view->refresh();
+    QLineEdit *field = w.view->klas(0)->lineEdit();
+    QVERIFY(!field->isEnabled());
+    int menus = 0;
+    std::function<void(QMenu *)> closeMenu = [&](QMenu *menu) {
+        ++menus;
+        QCOMPARE(menu, w.view->helpMenu());
+        menu->close();
+        whenPopupMenu(closeMenu); // a second one, were it to come
+    };
+    whenPopupMenu(closeMenu);
+    const QPoint centre = field->rect().center();
+    QTest::mousePress(field, Qt::RightButton, {}, centre);
+    QTest::mouseRelease(field, Qt::RightButton, {}, centre);
+    QTest::qWait(50);
+    QCOMPARE(menus, 1);
 }
 
 void GuiCopyExitTest::exitWithYesLeavesReport()
