@@ -1,6 +1,6 @@
 #include "display/colour_dialog.h"
 
-#include "content/test_content.h"
+#include "content/numbers.h"
 #include "run/number_text.h"
 
 #include <algorithm>
