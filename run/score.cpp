@@ -1,7 +1,7 @@
 // The weighted percentage over the positions reached and the mark from the grade scale.
 
+#include "content/number_text.h"
 #include "run/mark_text.h"
-#include "run/number_text.h"
 #include "run/orders.h"
 #include "run/test_nach.h"
 
