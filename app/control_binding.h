@@ -18,7 +18,7 @@
 // events are not bound here: the window connects them to its handlers.
 // The controls must outlive the binding (they live in the window's model).
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QColor>
 #include <QObject>

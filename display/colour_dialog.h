@@ -10,7 +10,7 @@
 // design state and runs the Load event, which fills the copy from the appearance list.
 
 #include "display/appearance_list.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QString>
 #include <array>

@@ -11,8 +11,8 @@
 #include "display/layout.h"
 #include "display/picture_panel.h"
 #include "display/picture_reveal.h"
+#include "model/form_model.h"
 #include "platform/services.h"
-#include "run/form_model.h"
 #include "run/progress_bars.h"
 #include "run/test_clock.h"
 
