@@ -93,4 +93,12 @@ private:
     bool loaded_ = false;
 };
 
+// The window of the colour and font dialog, which the view opens (the tests a fake of it).
+class ColourDialogWindow {
+public:
+    virtual ~ColourDialogWindow() = default;
+    // Shows the dialog (loaded) modally; returns once it has closed, which unloads it.
+    virtual void showColourDialog(ColourFontDialog &dialog) = 0;
+};
+
 } // namespace veriton

@@ -47,7 +47,7 @@ void TestNach::popUpHelpMenu()
 void TestNach::showColourDialog()
 {
     const OpenWindow open(openModalWindows_);
-    svc.dialogs->showColourDialog(Cwiat);
+    svc.colourDialog->showColourDialog(Cwiat);
 }
 
 void TestNach::ShowFatalMessage(int code)

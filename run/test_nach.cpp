@@ -4,7 +4,7 @@
 
 namespace veriton {
 
-TestNach::TestNach(Services services, TestContent testContent)
+TestNach::TestNach(WindowServices services, TestContent testContent)
     : svc(services), content(std::move(testContent)), clockLink_(std::make_unique<ClockLink>(*this))
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };

@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "run/progress_bars.h"
 #include "run/test_clock.h"
+#include "run/window_services.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,7 @@ constexpr int MaxQuestions = 70;
 
 class TestNach {
 public:
-    TestNach(Services services, TestContent content);
+    TestNach(WindowServices services, TestContent content);
     ~TestNach();
     // The picture panel and the reveal hold references into the window's state.
     TestNach(const TestNach &) = delete;
@@ -96,7 +97,7 @@ public:
     void Izbor_Poreden_Wyp() {}
 
     // ---- State of the run -----------------------------------------------------------------
-    Services svc;
+    WindowServices svc;
     TestContent content;
     FormModel form;
     // The appearance list List_font(1) of the window and the colour and font dialog Cwiat,

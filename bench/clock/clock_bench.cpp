@@ -51,7 +51,7 @@ private:
 struct Program {
     explicit Program(const QMap<int, double> &settings)
         : drive(settings),
-          logic({&drive, &files, &dialogs, &clock, &random, &clipboard}, TestContent::builtIn())
+          logic({{&drive, &files, &dialogs, &clock, &random, &clipboard}, &dialogs}, TestContent::builtIn())
     {
         logic.Form_Load();
         view = std::make_unique<MainView>(logic);
