@@ -13,16 +13,6 @@ float quotient(double dividend, double divisor)
     return float(dividend) / float(divisor);
 }
 
-double measure(const TwipRect &rect, int column)
-{
-    switch (column) {
-    case ProportionalLayout::Left: return rect.left;
-    case ProportionalLayout::Top: return rect.top;
-    case ProportionalLayout::Width: return rect.width;
-    default: return rect.height;
-    }
-}
-
 bool isAcross(int column)
 {
     return column == ProportionalLayout::Left || column == ProportionalLayout::Width;

@@ -60,7 +60,7 @@ public:
 class SequenceRandom : public Random {
 public:
     SequenceRandom() = default;
-    explicit SequenceRandom(std::vector<float> values) : values(std::move(values)) {}
+    explicit SequenceRandom(std::vector<float> sequence) : values(std::move(sequence)) {}
     void seedFromClock() override { ++seeds; }
     float next() override;
     std::vector<float> values;
