@@ -129,7 +129,11 @@ void showLineEdit(QLineEdit *box, const Control &control)
         box->setText(control.text);
     box->setReadOnly(control.locked);
     box->setAlignment(toAlignment(control.align));
-    box->setMaxLength(control.maxLength > 0 ? control.maxLength : 32767);
+    // Setting the maximum length sets the text anew: the cursor would jump to the end and the
+    // selection go at every showing.
+    const int maxLength = control.maxLength > 0 ? control.maxLength : 32767;
+    if (box->maxLength() != maxLength)
+        box->setMaxLength(maxLength);
     setColours(box, QPalette::Base, control.backColor, QPalette::Text, control.foreColor);
 }
 
@@ -272,12 +276,12 @@ QWidget *ControlBinding::create(Control &control, QWidget *parent)
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             widget = box;
         } else {
-            widget = new QLineEdit(parent);
+            widget = new Cp1251LineEdit(parent);
         }
         break;
     case ControlKind::ComboBox: {
         auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
+        combo->setLineEdit(new Cp1251LineEdit(combo)); // editable
         // What is typed stays as typed: no completion from the list, no change of case, no
         // new rows. Choosing a row of the list still sets the text.
         combo->setCompleter(nullptr);

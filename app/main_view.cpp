@@ -76,11 +76,10 @@ void MainView::buildWidgets()
             dispatch([this, i] { logic_.learnerClicksCheckBox(i); });
         });
     }
-    for (int i = 0; i < 4; ++i) {
+    // The bar legends Label1(2) and Label1(3) stand over the bars to show their tooltips; a
+    // press on them belongs to the window (eventFilter).
+    for (int i = 0; i < 4; ++i)
         label1_[i] = static_cast<QLabel *>(binding_.create(model_.Label1[i], surface_));
-        // The bar legends stand over the bars and let presses through to the window.
-        label1_[i]->setAttribute(Qt::WA_TransparentForMouseEvents, i >= 2);
-    }
     for (int i = 0; i < 5; ++i)
         textDru_[i] = static_cast<QLineEdit *>(binding_.create(model_.Text_Dru[i], surface_));
     for (int i = 0; i < 2; ++i)

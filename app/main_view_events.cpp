@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
@@ -134,12 +135,15 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
                                                             : 0;
         if (button == 0) // extra buttons (back, forward) mean nothing to the window
             return QMainWindow::eventFilter(watched, event);
-        // A press on the window's own surface, or on a disabled control (which takes no mouse
-        // and leaves the press to the window), not one passed on by a working control.
+        // A press on the window's own surface, on a bar legend (which is there for its tooltip
+        // and passes the press on to the surface, where it is not counted again), or on a
+        // disabled control (which takes no mouse and leaves the press to the window), not one
+        // passed on by a working control.
         const auto *widget = qobject_cast<QWidget *>(watched);
         const bool onSurface = watched == surface_ && !surface_->childAt(mouse->position().toPoint());
+        const bool onBarLegend = watched == label1_[2] || watched == label1_[3];
         const bool onDisabledControl = widget && !widget->isEnabled() && surface_->isAncestorOf(widget);
-        if (onSurface || onDisabledControl) {
+        if (onSurface || onBarLegend || onDisabledControl) {
             dispatch([this, button] { logic_.Form_MouseDown(button); });
             return false;
         }

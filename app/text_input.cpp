@@ -2,6 +2,8 @@
 
 #include "platform/cp1251.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <array>
@@ -30,6 +32,24 @@ bool heldInCp1251(QChar c)
     return cp1251Table()[c.unicode()];
 }
 
+// What a paste or drop of the data would insert: its text as code page 1251 holds it; nothing
+// for no data or data without text. The clipboard of some platforms hands over data that names
+// no format at all when it is empty.
+QString keptTextOf(const QMimeData *source)
+{
+    return source && source->hasText() ? keepCp1251(source->text()) : QString();
+}
+
+// The clipboard that a paste key reads: Ctrl+Shift+Insert pastes the selection where the
+// platform has one, every other paste key the clipboard.
+QClipboard::Mode pasteMode(const QKeyEvent *event)
+{
+    const bool selectionKey = event->key() == Qt::Key_Insert
+        && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    return selectionKey && QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
+                                                                             : QClipboard::Clipboard;
+}
+
 } // namespace
 
 QString keepCp1251(const QString &text)
@@ -52,6 +72,17 @@ QValidator::State Cp1251Validator::validate(QString &input, int &pos) const
         pos -= dropped;
     }
     return Acceptable;
+}
+
+void Cp1251LineEdit::keyPressEvent(QKeyEvent *event)
+{
+    // Qt would replace the selection with the clipboard's text even when there is none.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()
+        && keepCp1251(QGuiApplication::clipboard()->text(pasteMode(event))).isEmpty()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void Cp1251TextEdit::keyPressEvent(QKeyEvent *event)
@@ -85,14 +116,20 @@ void Cp1251TextEdit::inputMethodEvent(QInputMethodEvent *event)
     QPlainTextEdit::inputMethodEvent(&filtered);
 }
 
+bool Cp1251TextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !keptTextOf(source).isEmpty();
+}
+
+// Every paste (keys, middle button, context menu) and every drop comes here. Only plain text
+// reaches the base class: data without text would crash it when it names no format.
 void Cp1251TextEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (!source || !source->hasText()) {
-        QPlainTextEdit::insertFromMimeData(source);
+    const QString kept = keptTextOf(source);
+    if (kept.isEmpty())
         return;
-    }
     QMimeData plain;
-    plain.setText(keepCp1251(source->text()));
+    plain.setText(kept);
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Text entry limited to the characters of code page 1251, the code page of the results file.
 // A key that would insert another character does nothing; pasted or dropped text loses them.
+// A paste or drop that brings no text the box can keep (an empty clipboard, a picture) does
+// nothing: the text and its selection stay as they are.
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QValidator>
 
@@ -18,6 +21,17 @@ public:
     State validate(QString &input, int &pos) const override;
 };
 
+// A one-line entry (also the edit field of a combo box) whose paste keys do nothing when the
+// clipboard holds no text that code page 1251 can keep; with a Cp1251Validator it takes only
+// such characters.
+class Cp1251LineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
 // A multi-line text box that takes only characters of code page 1251.
 class Cp1251TextEdit : public QPlainTextEdit {
 public:
@@ -26,6 +40,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 };
 

@@ -68,7 +68,7 @@ void ProportionalLayout::capture(FormModel &form, int answerCount, int singleAns
     // and the help box together. It moves there at the next resize.
     const TwipRect &row5 = form.Text_otg[5].rect;
     const TwipRect &row6 = form.Text_otg[6].rect;
-    const TwipRect &help = form.Text_otg[7].rect;
+    const TwipRect &help = form.Text_otg[HelpBox].rect;
     auto &helpRow = ratios_[7];
     if (answerCount == 5) {
         helpRow[Top] = quotient(h, row6.top);

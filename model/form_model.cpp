@@ -49,14 +49,14 @@ FormModel::FormModel()
         Text_otg[i].multiLine = true;
         Text_otg[i].locked = true;
     }
-    Text_otg[7] = makeControl(ControlKind::TextBox, "Text_otg", 7, {3700, 4800, 7600, 1700});
-    Text_otg[7].text = QStringLiteral(" ");
-    Text_otg[7].backColor = HelpBack;
-    Text_otg[7].foreColor = HelpFore;
-    Text_otg[7].multiLine = true;
-    Text_otg[7].verticalScrollBar = true;
-    Text_otg[7].locked = true;
-    Text_otg[7].toolTip = QStringLiteral(" Използвайте менюто Помощ за допълнителна информация ");
+    Text_otg[HelpBox] = makeControl(ControlKind::TextBox, "Text_otg", 7, {3700, 4800, 7600, 1700});
+    Text_otg[HelpBox].text = QStringLiteral(" ");
+    Text_otg[HelpBox].backColor = HelpBack;
+    Text_otg[HelpBox].foreColor = HelpFore;
+    Text_otg[HelpBox].multiLine = true;
+    Text_otg[HelpBox].verticalScrollBar = true;
+    Text_otg[HelpBox].locked = true;
+    Text_otg[HelpBox].toolTip = QStringLiteral(" Използвайте менюто Помощ за допълнителна информация ");
     for (auto &box : Text_otg) {
         box.fontName = QStringLiteral("Times New Roman");
         box.fontSize = 12;
@@ -120,25 +120,25 @@ FormModel::FormModel()
     Label1[3].toolTip = QStringLiteral(" Показва съотношение между изтекло и общо време отделени за въпроса/теста ");
 
     // Registration entries, counter, percentage, mark and the hint/hold box.
-    Text_Dru[0] = makeControl(ControlKind::TextBox, "Text_Dru", 0, {3650, 7050, 4300, 400});
-    Text_Dru[0].maxLength = 40;
-    Text_Dru[0].toolTip = QStringLiteral(" Необходимо е да въведете името си във формат: Име Презиме Фамилия ");
-    Text_Dru[1] = makeControl(ControlKind::TextBox, "Text_Dru", 1, {5200, 6600, 1200, 400});
-    Text_Dru[1].text = QStringLiteral("№");
-    Text_Dru[1].locked = true;
-    Text_Dru[1].align = Align::Center;
-    Text_Dru[2] = makeControl(ControlKind::TextBox, "Text_Dru", 2, {6480, 6600, 600, 400});
-    Text_Dru[2].text = QStringLiteral("%");
-    Text_Dru[2].locked = true;
-    Text_Dru[2].align = Align::Center;
-    Text_Dru[3] = makeControl(ControlKind::TextBox, "Text_Dru", 3, {7150, 6600, 1600, 400});
-    Text_Dru[3].text = QStringLiteral("Оценка");
-    Text_Dru[3].locked = true;
-    Text_Dru[3].align = Align::Center;
-    Text_Dru[4] = makeControl(ControlKind::TextBox, "Text_Dru", 4, {3650, 7500, 6300, 400});
-    Text_Dru[4].text = QStringLiteral("/Трябва да се въведат Име, презиме, фамилия;    №;    клас/");
-    Text_Dru[4].locked = true;
-    Text_Dru[4].align = Align::Center;
+    Text_Dru[LearnerNameBox] = makeControl(ControlKind::TextBox, "Text_Dru", 0, {3650, 7050, 4300, 400});
+    Text_Dru[LearnerNameBox].maxLength = 40;
+    Text_Dru[LearnerNameBox].toolTip = QStringLiteral(" Необходимо е да въведете името си във формат: Име Презиме Фамилия ");
+    Text_Dru[CounterBox] = makeControl(ControlKind::TextBox, "Text_Dru", 1, {5200, 6600, 1200, 400});
+    Text_Dru[CounterBox].text = QStringLiteral("№");
+    Text_Dru[CounterBox].locked = true;
+    Text_Dru[CounterBox].align = Align::Center;
+    Text_Dru[PercentBox] = makeControl(ControlKind::TextBox, "Text_Dru", 2, {6480, 6600, 600, 400});
+    Text_Dru[PercentBox].text = QStringLiteral("%");
+    Text_Dru[PercentBox].locked = true;
+    Text_Dru[PercentBox].align = Align::Center;
+    Text_Dru[MarkBox] = makeControl(ControlKind::TextBox, "Text_Dru", 3, {7150, 6600, 1600, 400});
+    Text_Dru[MarkBox].text = QStringLiteral("Оценка");
+    Text_Dru[MarkBox].locked = true;
+    Text_Dru[MarkBox].align = Align::Center;
+    Text_Dru[HintLineBox] = makeControl(ControlKind::TextBox, "Text_Dru", 4, {3650, 7500, 6300, 400});
+    Text_Dru[HintLineBox].text = QStringLiteral("/Трябва да се въведат Име, презиме, фамилия;    №;    клас/");
+    Text_Dru[HintLineBox].locked = true;
+    Text_Dru[HintLineBox].align = Align::Center;
 
     klas[0] = makeControl(ControlKind::ComboBox, "klas", 0, {8000, 7050, 900, 405});
     for (int i = 1; i <= 30; ++i)

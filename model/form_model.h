@@ -114,6 +114,22 @@ struct WindowTimer {
     int interval = 0; // milliseconds; 0 never fires
 };
 
+// Indices of the text boxes Text_otg: the question (0), the answer texts 1..6 (by their
+// number) and the help box, which holds help pages, hints and the learner's justification.
+enum TextOtgIndex : int {
+    QuestionBox = 0,
+    HelpBox = 7,
+};
+
+// Indices of the other text boxes Text_Dru.
+enum TextDruIndex : int {
+    LearnerNameBox = 0, // the learner's name, entered at registration
+    CounterBox = 1,     // "№" + position + "/" + question count
+    PercentBox = 2,     // the percentage
+    MarkBox = 3,        // the mark
+    HintLineBox = 4,    // the registration hint, later the penalty hold
+};
+
 // The main window Test_Nach.
 class FormModel {
 public:

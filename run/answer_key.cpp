@@ -7,7 +7,7 @@ namespace veriton {
 QString PermuteAnswerKey(const QString &order, const QString &source, const QString &direction,
                          int answerCount)
 {
-    QString result = QStringLiteral("000000");
+    QString result = Unanswered;
     for (int i = 1; i <= answerCount; ++i) {
         const int d = charAt(order, i).digitValue();
         if (d < 1 || d > 6)

@@ -2,6 +2,7 @@
 // Keys and marks between content order and display order under the run's answer order.
 
 #include "model/form_model.h"
+#include "run/question_record.h"
 
 #include <QString>
 

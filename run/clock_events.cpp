@@ -14,7 +14,7 @@ void TestNach::Timer1_Timer()
 void TestNach::endTestByTime()
 {
     if (ArgumentMode != 0)
-        saveJustification();
+        navigation.saveJustification();
     EndTest();
 }
 

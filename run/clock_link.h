@@ -14,8 +14,9 @@ public:
     int setting(SettingRecord record) const override { return run_.setting(record); }
     int questionCount() const override { return run_.QuestionCount; }
     int timeLimit() const override { return run_.TimeLimit; }
-    int maxPosition() const override { return run_.MaxPosition; }
-    int questionIndex() const override { return run_.QuestionIndex; }
+    int maxPosition() const override { return run_.navigation.maxPosition(); }
+    int questionIndex() const override { return run_.navigation.questionIndex(); }
+    int16_t &questionSeconds() override { return run_.questions[size_t(run_.navigation.questionIndex())].QuestionSeconds; }
     FormModel &form() override { return run_.form; }
     bool modalWindowOpen() const override { return run_.openModalWindows_ > 0; }
     void stepTimeBar() override { run_.StepTimeBar(); }
@@ -23,7 +24,7 @@ public:
     Random &random() override { return *run_.svc.random; }
     WindowSurface *surface() override { return run_.svc.surface; }
     bool askToMoveOn() override { return run_.Greska_Otgowor1(8) == QLatin1String("Yes"); }
-    void moveOn() override { run_.NextQuestion(); }
+    void moveOn() override { run_.navigation.NextQuestion(); }
     void endTest() override { run_.endTestByTime(); }
 
 private:

@@ -46,8 +46,8 @@ void TestNach::Text_otg_MouseDown(int index, int button)
 
 void TestNach::mnuKrajtest_Click()
 {
-    if (ArgumentMode != 0 && !form.Text_otg[7].locked)
-        saveJustification();
+    if (ArgumentMode != 0 && !form.Text_otg[HelpBox].locked)
+        navigation.saveJustification();
     ConfirmExit();
 }
 
@@ -62,7 +62,7 @@ void TestNach::ConfirmExit()
 {
     if (Greska_Otgowor1(2) != QLatin1String("Yes"))
         return;
-    if (InstallDriveType == DriveFixed) {
+    if (InstallDriveType() == DriveFixed) {
         if (MarkerFile) {
             MarkerFile->close();
             MarkerFile.reset();

@@ -29,16 +29,11 @@ QString exactlyOne(int value, const char *first, const char *second)
 
 } // namespace
 
-// A page of the Help menu replaces the help box's whole text. A justification the box holds is
-// stored in its slot first, so that the learner's text is not lost (after an explanation the
-// slot holds it already, and the box is locked since). From then on the box holds program
-// text, which moving on must not store in the slot.
+// A page of the Help menu replaces the help box's whole text; a justification it holds is
+// stored first.
 void TestNach::showHelpPage(const QString &text)
 {
-    if (helpBoxHolds == HelpBoxText::Justification)
-        saveJustification();
-    form.Text_otg[7].text = text;
-    helpBoxHolds = HelpBoxText::Program;
+    navigation.showProgramText(text);
 }
 
 void TestNach::mnu_help_Za_Test_Click()
@@ -95,26 +90,26 @@ void TestNach::mnu_help_dopuln_pomosh_Click() { ShowOtherHelp(0); }
 
 void TestNach::mnu_help_dopuln_wypros_Click()
 {
-    setCharAt(HelpUsage[QuestionIndex], 2, QLatin1Char('2'));
-    ShowQuestionHelp(QuestionIndex);
+    setCharAt(questions[navigation.questionIndex()].HelpUsage, 2, QLatin1Char('2'));
+    ShowQuestionHelp(navigation.questionIndex());
 }
 
 void TestNach::mnu_Test_Dis_OtgoworiN_Click()
 {
-    ShowAnswersHelp(QuestionIndex);
-    setCharAt(HelpUsage[QuestionIndex], 3, QLatin1Char('2'));
+    ShowAnswersHelp(navigation.questionIndex());
+    setCharAt(questions[navigation.questionIndex()].HelpUsage, 3, QLatin1Char('2'));
 }
 
 void TestNach::mnu_help_dopuln_pomoshN_Click()
 {
-    ShowOtherHelp(QuestionIndex);
-    setCharAt(HelpUsage[QuestionIndex], 4, QLatin1Char('2'));
+    ShowOtherHelp(navigation.questionIndex());
+    setCharAt(questions[navigation.questionIndex()].HelpUsage, 4, QLatin1Char('2'));
 }
 
 void TestNach::UpdateQuestionHelp()
 {
-    const int q = QuestionIndex;
-    QString &usage = HelpUsage[q];
+    const int q = navigation.questionIndex();
+    QString &usage = questions[q].HelpUsage;
     form.cmdTest[EnterButton].enabled = false;
     form.cmdTest[EnterButton].visible = false;
 

@@ -19,8 +19,8 @@ void TestNach::Form_Resize()
 
 void TestNach::UpdateAnswerBars()
 {
-    bars.updateAnswerBars(form, Position, ObligatoryCount,
-                          ProgressBars::correctAnswers(UserMarks, DisplayKeys, QuestionCount));
+    bars.updateAnswerBars(form, navigation.position(), ObligatoryCount,
+                          ProgressBars::correctAnswers(questions, QuestionCount));
 }
 
 void TestNach::ResetTimeBar()

@@ -19,21 +19,21 @@ bool reachable(const Control &box, const Control &frame)
 void TestNach::Otgowor_M_Click(int index)
 {
     const QChar m = form.Otgowor_M[index].value != 0 ? QLatin1Char('1') : QLatin1Char('0');
-    setCharAt(UserMarks[QuestionIndex], index, m);
+    setCharAt(questions[navigation.questionIndex()].UserMarks, index, m);
     CountAnswerClick();
 }
 
 void TestNach::Otgowor_E_Click(int index)
 {
-    QString marks = QStringLiteral("000000");
+    QString marks = Unanswered;
     marks[index - 1] = QLatin1Char('1');
-    UserMarks[QuestionIndex] = marks;
+    questions[navigation.questionIndex()].UserMarks = marks;
     CountAnswerClick();
 }
 
 void TestNach::CountAnswerClick()
 {
-    uint8_t &count = AttemptCounts[QuestionIndex];
+    uint8_t &count = questions[navigation.questionIndex()].AttemptCounts;
     if (count < 255)
         ++count;
 }
@@ -60,21 +60,21 @@ void TestNach::RemoveWrongAnswer()
         return;
     form.cmdTest[HintButton].enabled = false;
 
-    const int q = QuestionIndex;
+    const int q = navigation.questionIndex();
     const int n = AnswerCount;
     int r = q % n;
     if (r == 0)
         r = n;
     // When every answer is correct there is nothing to strike, and nothing is charged.
     for (int tried = 0; tried < n; ++tried) {
-        if (charAt(DisplayKeys[q], r) != QLatin1Char('1')) {
+        if (charAt(questions[q].DisplayKeys, r) != QLatin1Char('1')) {
             form.Text_otg[r].underline = true;
             if (SingleAnswerMode == 1)
                 form.Otgowor_E[r].enabled = false;
             else
                 form.Otgowor_M[r].enabled = false;
-            HintUsed[q] = 1;
-            setCharAt(HelpUsage[q], 1, QLatin1Char('2'));
+            questions[q].HintUsed = 1;
+            setCharAt(questions[q].HelpUsage, 1, QLatin1Char('2'));
             return;
         }
         r = r == n ? 1 : r + 1;

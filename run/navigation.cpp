@@ -1,7 +1,9 @@
-// Moving through the asking order, the lock of the answers and the explanation of a question.
+// Moving through the asking order, the lock of the answers, the explanation of a question and
+// the learner's justification in the help box.
+
+#include "run/navigation.h"
 
 #include "run/question_text.h"
-#include "run/test_nach.h"
 
 namespace veriton {
 
@@ -11,38 +13,48 @@ const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-void TestNach::LockAnswers()
+Navigation::Navigation(FormModel &form, TestContent &content, QuestionRecords &questions, TestClock &clock,
+                       ProgressBars &bars, PicturePanel &pictures, PictureReveal &reveal,
+                       std::unique_ptr<NavigationHost> host)
+    : form_(form), content_(content), questions_(questions), clock_(clock), bars_(bars), pictures_(pictures),
+      reveal_(reveal), host_(std::move(host))
 {
-    for (int i = 1; i <= AnswerCount; ++i) {
-        if (SingleAnswerMode == 1)
-            form.Otgowor_E[i].enabled = false;
-        else
-            form.Otgowor_M[i].enabled = false;
-    }
-    form.cmdTest[HintButton].enabled = false;
-    form.Text_otg[7].locked = true;
-    form.mnu_help.enabled = true;
 }
 
-void TestNach::UnlockAnswers()
+Navigation::~Navigation() = default;
+
+void Navigation::LockAnswers()
 {
-    for (int i = 1; i <= AnswerCount; ++i) {
-        if (SingleAnswerMode == 1)
-            form.Otgowor_E[i].enabled = true;
+    for (int i = 1; i <= host_->answerCount(); ++i) {
+        if (host_->singleAnswerMode() == 1)
+            form_.Otgowor_E[i].enabled = false;
         else
-            form.Otgowor_M[i].enabled = true;
+            form_.Otgowor_M[i].enabled = false;
+    }
+    form_.cmdTest[HintButton].enabled = false;
+    form_.Text_otg[HelpBox].locked = true;
+    form_.mnu_help.enabled = true;
+}
+
+void Navigation::UnlockAnswers()
+{
+    for (int i = 1; i <= host_->answerCount(); ++i) {
+        if (host_->singleAnswerMode() == 1)
+            form_.Otgowor_E[i].enabled = true;
+        else
+            form_.Otgowor_M[i].enabled = true;
     }
 }
 
-void TestNach::ClearScore()
+void Navigation::ClearScore()
 {
-    form.Text_Dru[2].text.clear();
-    form.Text_Dru[3].text.clear();
+    form_.Text_Dru[PercentBox].text.clear();
+    form_.Text_Dru[MarkBox].text.clear();
 }
 
 // An answered question whose explanation, key or score the learner may have seen is frozen
 // when it is visited again; the question at the front of the run stays open.
-void TestNach::applyLockDecision(bool revisiting)
+void Navigation::applyLockDecision(bool revisiting)
 {
     const bool reviewable = setting(TrainingMode) > 0 || setting(KeyAfterExplanation) > 0 || setting(Evaluation) > 0;
     if (isAnswered(QuestionIndex) && reviewable && revisiting)
@@ -51,125 +63,138 @@ void TestNach::applyLockDecision(bool revisiting)
         UnlockAnswers();
 }
 
-void TestNach::saveJustification()
+void Navigation::saveJustification()
 {
     // Only the learner's own text belongs in the slot: a help page shown in the box since,
     // or the box of a question that takes no justification, leaves the slot as it was.
     if (helpBoxHolds == HelpBoxText::Program)
         return;
-    content.setJustification(QuestionIndex, form.Text_otg[7].text);
+    content_.setJustification(QuestionIndex, form_.Text_otg[HelpBox].text);
 }
 
-void TestNach::NextQuestion()
+// A page of the Help menu replaces the help box's whole text. A justification the box holds is
+// stored in its slot first, so that the learner's text is not lost (after an explanation the
+// slot holds it already, and the box is locked since). From then on the box holds program
+// text, which moving on must not store in the slot.
+void Navigation::showProgramText(const QString &text)
 {
-    form.mnu_help.enabled = true;
-    if (ArgumentMode != 0) {
+    if (helpBoxHolds == HelpBoxText::Justification)
         saveJustification();
-        form.Text_otg[7].locked = true;
+    form_.Text_otg[HelpBox].text = text;
+    helpBoxHolds = HelpBoxText::Program;
+}
+
+void Navigation::NextQuestion()
+{
+    form_.mnu_help.enabled = true;
+    if (host_->argumentMode() != 0) {
+        saveJustification();
+        form_.Text_otg[HelpBox].locked = true;
     }
 
-    if (charAt(HelpUsage[QuestionIndex], 5) == QLatin1Char('1') && setting(TrainingMode) > 0
-        && Greska_Otgowor1(26) != QLatin1String("Yes")) {
+    if (charAt(questions_[QuestionIndex].HelpUsage, 5) == QLatin1Char('1') && setting(TrainingMode) > 0
+        && host_->message(26) != QLatin1String("Yes")) {
         ExplainQuestion();
         return;
     }
 
-    if (Position == ObligatoryCount && setting(AutomaticEnd) > 0 && setting(GoingBack) < 1)
-        EndTest();
+    if (Position == host_->obligatoryCount() && setting(AutomaticEnd) > 0 && setting(GoingBack) < 1)
+        host_->endTest();
 
-    if (Position == QuestionCount) {
-        Greska_Otgowor1(23);
+    if (Position == host_->questionCount()) {
+        host_->message(23);
         return;
     }
 
     const bool answered = isAnswered(QuestionIndex);
-    if (!answered && setting(GoingBack) < 1 && Greska_Otgowor1(18) != QLatin1String("Yes"))
+    if (!answered && setting(GoingBack) < 1 && host_->message(18) != QLatin1String("Yes"))
         return;
 
-    if ((answered || setting(NextLeavesUnanswered) > 0) && Position < QuestionCount)
+    if ((answered || setting(NextLeavesUnanswered) > 0) && Position < host_->questionCount())
         ++Position;
     if (MaxPosition < Position)
         MaxPosition = Position;
 
-    PresentQuestion();
-    RestoreAnswerMarks();
+    host_->presentQuestion();
+    host_->restoreAnswerMarks();
     ShowQuestionPicture();
     ClearScore();
-    UpdateQuestionHelp();
+    host_->updateQuestionHelp();
 
     applyLockDecision(Position < MaxPosition);
 
     if (setting(TimePerQuestionMinutes) > 0)
-        LimitSeconds = 0;
+        clock_.LimitSeconds = 0;
 
     // Answers bar: a step is due unless the evaluation has drawn it already.
-    if (ScoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1)
-        UpdateAnswerBars();
+    float &scoreStepDrawn = bars_[ProgressBars::ScoreStepDrawn];
+    if (scoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1)
+        host_->updateAnswerBars();
     else
-        ScoreStepDrawn = 0;
+        scoreStepDrawn = 0;
     if (MaxPosition > 1)
-        ResetTimeBar();
+        host_->resetTimeBar();
 
-    form.cmdTest[HintButton].enabled = true;
+    form_.cmdTest[HintButton].enabled = true;
 }
 
-void TestNach::PreviousQuestion()
+void Navigation::PreviousQuestion()
 {
     if (MaxPosition < 2)
         return;
-    if (ArgumentMode != 0) {
+    if (host_->argumentMode() != 0) {
         saveJustification();
-        form.Text_otg[7].locked = false;
+        form_.Text_otg[HelpBox].locked = false;
     }
     if (setting(GoingBack) > 0) {
         ClearScore();
         if (Position > 1)
             --Position;
         if (Position > 0) {
-            PresentQuestion();
-            RestoreAnswerMarks();
+            host_->presentQuestion();
+            host_->restoreAnswerMarks();
         }
     }
     ShowQuestionPicture();
     applyLockDecision(Position <= MaxPosition);
-    UpdateQuestionHelp();
+    host_->updateQuestionHelp();
     if (setting(TimePerQuestionMinutes) > 0)
-        LimitSeconds = 0;
+        clock_.LimitSeconds = 0;
 }
 
-void TestNach::ExplainQuestion()
+void Navigation::ExplainQuestion()
 {
     const int q = QuestionIndex;
     if (!isAnswered(q)) {
-        Greska_Otgowor1(24);
+        host_->message(24);
         return;
     }
     if (setting(TrainingMode) > 0)
-        setCharAt(HelpUsage[q], 5, QLatin1Char('2'));
+        setCharAt(questions_[q].HelpUsage, 5, QLatin1Char('2'));
 
-    Control &helpBox = form.Text_otg[7];
-    if (ArgumentMode != 0) {
+    Control &helpBox = form_.Text_otg[HelpBox];
+    if (host_->argumentMode() != 0) {
         saveJustification();
         if (helpBoxHolds == HelpBoxText::Justification)
             helpBoxHolds = HelpBoxText::ExplainedJustification;
         helpBox.text += CrLf + QStringLiteral("==========") + CrLf;
     }
     const ListRef explanation = ExplanationList(q);
-    for (int r = 1; r < content.rowCount(explanation); ++r)
-        helpBox.text += CrLf + content.row(explanation, r);
+    for (int r = 1; r < content_.rowCount(explanation); ++r)
+        helpBox.text += CrLf + content_.row(explanation, r);
 
     LockAnswers();
 
-    reveal.showExplanationPicture(setting(TiledReveal) > 0, OrderStep, OrderOffset);
+    reveal_.showExplanationPicture(setting(TiledReveal) > 0, host_->orderStep(), host_->orderOffset());
 
     if (setting(KeyAfterExplanation) > 0)
-        ShowAnswerKey(1);
+        host_->showAnswerKey(1);
 }
 
-void TestNach::ShowQuestionPicture()
+void Navigation::ShowQuestionPicture()
 {
-    reveal.endIfRunning();
-    pictures.ShowQuestionPicture();
+    reveal_.endIfRunning();
+    pictures_.ShowQuestionPicture();
 }
 
 } // namespace veriton

@@ -31,7 +31,7 @@ uint8_t modeByte(int value)
 void TestNach::PresentQuestion()
 {
     SelectQuestionIndex();
-    const int q = QuestionIndex;
+    const int q = navigation.questionIndex();
 
     const QString key = keyRow7(content, q);
     uint8_t correct = 0;
@@ -53,14 +53,14 @@ void TestNach::PresentQuestion()
     SetArgumentMode(q);
     ShowQuestion();
 
-    Control &helpBox = form.Text_otg[7];
+    Control &helpBox = form.Text_otg[HelpBox];
     if (ArgumentMode == 1) {
         Greska_Otgowor1(27);
         helpBox.locked = false;
         helpBox.text = content.row(AnswerList(q), 7);
-        helpBoxHolds = HelpBoxText::Justification;
+        navigation.helpBoxNowHolds(Navigation::HelpBoxText::Justification);
     } else {
-        helpBoxHolds = HelpBoxText::Program;
+        navigation.helpBoxNowHolds(Navigation::HelpBoxText::Program);
         helpBox.locked = true;
         helpBox.text = setting(HelpHints) > 0
             ? QStringLiteral("Можете да получите чрез менюто Помощ допълнителна информация по въпроса")
@@ -72,10 +72,11 @@ void TestNach::SelectQuestionIndex()
 {
     ShowAnswerKey(2);
     const int N = QuestionCount;
+    const int position = navigation.position();
     if (setting(FirstQuestion) >= 2 || setting(ShuffleQuestions) != 0) {
-        QuestionIndex = int16_t(questionAtPosition(Position, OrderStep, OrderOffset, N));
+        navigation.setQuestionIndex(questionAtPosition(position, OrderStep, OrderOffset, N));
     } else {
-        QuestionIndex = Position;
+        navigation.setQuestionIndex(position);
     }
 }
 
@@ -87,9 +88,10 @@ void TestNach::SetArgumentMode(int question)
 
 void TestNach::ShowQuestion()
 {
-    const int q = QuestionIndex;
+    const int q = navigation.questionIndex();
+    const int position = navigation.position();
     const int n = AnswerCount;
-    form.Text_otg[0].text = QLatin1Char(' ') + QString::number(Position) + QStringLiteral(". ")
+    form.Text_otg[QuestionBox].text = QLatin1Char(' ') + QString::number(position) + QStringLiteral(". ")
         + content.row(QuestionList(q), 1);
 
     const QString answerTip = setting(HelpHints) > 0
@@ -98,24 +100,24 @@ void TestNach::ShowQuestion()
     for (int i = 1; i <= n; ++i)
         form.Text_otg[i].toolTip = answerTip;
 
-    form.Text_otg[0].toolTip = setting(HelpButton) > 0
+    form.Text_otg[QuestionBox].toolTip = setting(HelpButton) > 0
         ? QStringLiteral("Относителната тежест на въпроса при оценяване е ") + content.row(WeightList(), q)
         : QString();
 
-    DisplayKeys[q] = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), KeyToDisplay, AnswerCount);
+    questions[q].DisplayKeys = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), KeyToDisplay, AnswerCount);
 
     for (int i = 1; i <= n; ++i) {
         const int d = charAt(AnswerOrder, i).digitValue();
         form.Text_otg[i].text = AnswerLabel(setting(NumberingStyle), i) + content.row(AnswerList(q), d);
     }
 
-    form.Text_Dru[1].text = QStringLiteral("№") + QString::number(Position) + QLatin1Char('/')
-        + QString::number(MaxPosition) + QLatin1Char('/') + QString::number(QuestionCount);
+    form.Text_Dru[CounterBox].text = QStringLiteral("№") + QString::number(position) + QLatin1Char('/')
+        + QString::number(navigation.maxPosition()) + QLatin1Char('/') + QString::number(QuestionCount);
 }
 
 void TestNach::RestoreAnswerMarks()
 {
-    const QString marks = UserMarks[QuestionIndex];
+    const QString marks = questions[navigation.questionIndex()].UserMarks;
     for (int i = 1; i <= AnswerCount; ++i) {
         const QChar m = charAt(marks, i);
         if (SingleAnswerMode == 1) {
@@ -129,7 +131,8 @@ void TestNach::RestoreAnswerMarks()
 
 void TestNach::ShowAnswerKey(int mode)
 {
-    veriton::ShowAnswerKey(form, AnswerCount, DisplayKeys[QuestionIndex], UserMarks[QuestionIndex], mode);
+    const QuestionRecord &question = questions[navigation.questionIndex()];
+    veriton::ShowAnswerKey(form, AnswerCount, question.DisplayKeys, question.UserMarks, mode);
 }
 
 } // namespace veriton

@@ -162,12 +162,12 @@ void ProgressBars::stepSaveBar(FormModel &form)
     form.Shape_Lenta[SaveDoneShape].rect.width = g[SaveDoneWidth];
 }
 
-int ProgressBars::correctAnswers(const std::array<QString, 71> &userMarks,
-                                 const std::array<QString, 71> &displayKeys, int questionCount)
+int ProgressBars::correctAnswers(const QuestionRecords &questions, int questionCount)
 {
     int count = 0;
     for (int k = 1; k <= questionCount; ++k) {
-        if (userMarks[size_t(k)] != QLatin1String("000000") && userMarks[size_t(k)] == displayKeys[size_t(k)])
+        const QuestionRecord &question = questions[size_t(k)];
+        if (question.isAnswered() && question.UserMarks == question.DisplayKeys)
             ++count;
     }
     return count;

@@ -9,6 +9,7 @@
 // step it and copy it into the shapes.
 
 #include "model/form_model.h"
+#include "run/question_record.h"
 
 #include <QString>
 #include <array>
@@ -69,8 +70,7 @@ public:
 
     // The questions 1..questionCount whose marks equal their display key and are not
     // "000000".
-    static int correctAnswers(const std::array<QString, 71> &userMarks,
-                              const std::array<QString, 71> &displayKeys, int questionCount);
+    static int correctAnswers(const QuestionRecords &questions, int questionCount);
 
     std::array<float, 31> BarGeometry{};
     int16_t BarUpdates = 0;    // calls of updateAnswerBars in the run

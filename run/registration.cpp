@@ -8,20 +8,20 @@ void TestNach::cmdTest_Click(int index)
 {
     switch (index) {
     case 0:
-        if (QuestionIndex == 0)
+        if (navigation.questionIndex() == 0)
             StartTest();
         else
             popUpHelpMenu();
         break;
     case 1:
-        if (!isAnswered(QuestionIndex))
+        if (!isAnswered(navigation.questionIndex()))
             Greska_Otgowor1(24);
-        else if (MaxPosition > 1)
+        else if (navigation.maxPosition() > 1)
             ComputeScore(0);
         break;
-    case 2: ExplainQuestion(); break;
-    case 3: PreviousQuestion(); break;
-    case 4: NextQuestion(); break;
+    case 2: navigation.ExplainQuestion(); break;
+    case 3: navigation.PreviousQuestion(); break;
+    case 4: navigation.NextQuestion(); break;
     case 5: RemoveWrongAnswer(); break;
     default: break;
     }
@@ -29,7 +29,7 @@ void TestNach::cmdTest_Click(int index)
 
 void TestNach::StartTest()
 {
-    Control &name = form.Text_Dru[0];
+    Control &name = form.Text_Dru[LearnerNameBox];
     if (setting(RegistrationRequired) >= 1) {
         if (FindEmptyField() != 0) {
             Greska_Otgowor1(4);
@@ -60,10 +60,10 @@ void TestNach::StartTest()
         help.toolTip = QStringLiteral(" Ще покаже допълнително обяснение (ако е въведено такова)");
     }
     if (setting(JustificationMode) > 0)
-        form.Text_otg[7].toolTip = QStringLiteral(" Изложете аргументите за избрания от Вас отговор! ");
+        form.Text_otg[HelpBox].toolTip = QStringLiteral(" Изложете аргументите за избрания от Вас отговор! ");
 
-    form.Text_Dru[4].visible = false;
-    form.Text_Dru[4].enabled = false;
+    form.Text_Dru[HintLineBox].visible = false;
+    form.Text_Dru[HintLineBox].enabled = false;
 
     // Row 0 of each list keeps what the learner entered; the results file reads it there.
     for (Control &combo : form.klas) {
@@ -97,7 +97,7 @@ void TestNach::StartTest()
         form = beforeRegistration;
         return;
     }
-    NextQuestion();
+    navigation.NextQuestion();
 }
 
 int TestNach::FindEmptyField()
@@ -120,14 +120,14 @@ void TestNach::Poema_Nastrojki()
     form.caption = content.row(TestDescription(), 1);
     GenerateOrders();
     for (int i = 0; i <= QuestionCount; ++i) {
-        UserMarks[i] = QStringLiteral("000000");
-        DisplayKeys[i] = QStringLiteral("000000");
-        HintUsed[i] = 0;
-        HelpUsage[i] = QStringLiteral("00000");
+        questions[i].UserMarks = Unanswered;
+        questions[i].DisplayKeys = Unanswered;
+        questions[i].HintUsed = 0;
+        questions[i].HelpUsage = QStringLiteral("00000");
     }
-    form.Text_Dru[2].text.clear();
-    form.Text_Dru[3].text.clear();
-    UserMarks[0] = QStringLiteral("7     ");
+    form.Text_Dru[PercentBox].text.clear();
+    form.Text_Dru[MarkBox].text.clear();
+    questions[0].UserMarks = QStringLiteral("7     ");
     EmptyHook();
 }
 

@@ -14,7 +14,7 @@ void TestNach::PrepareResultsFile()
 {
     ResultsFilePath = resultsFileName();
 
-    if (InstallDriveType != DriveFixed || ReportFileStatus(ResultsFilePath) != 0)
+    if (InstallDriveType() != DriveFixed || ReportFileStatus(ResultsFilePath) != 0)
         return;
     const QString local = localPath(ResultsFilePath);
     if (svc.files->attributes(local) != AttrNormal)

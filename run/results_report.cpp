@@ -46,7 +46,7 @@ QString summaryLine(const TestNach &run, const QString &sep)
         QStringLiteral("% успеваемост: "),
         percentText(run.Percent),
         QStringLiteral("Словесна оценка "),
-        run.form.Text_Dru[3].text,
+        run.form.Text_Dru[MarkBox].text,
         QStringLiteral(" Въпрос "),
         QStringLiteral(" Отговор "),
         QStringLiteral(" Валидност "),
@@ -62,7 +62,7 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
 {
     const int n = run.AnswerCount;
     const QString marks =
-        PermuteAnswerKey(run.AnswerOrder, run.UserMarks[w], DisplayToContent, n).left(n);
+        PermuteAnswerKey(run.AnswerOrder, run.questions[w].UserMarks, DisplayToContent, n).left(n);
     const QString answer = marks.leftJustified(6, QLatin1Char(' '));
     const QString key = run.content.row(KeyList(), w).left(n).leftJustified(6, QLatin1Char(' '));
     int validity = answer == key ? 1 : -1;
@@ -72,14 +72,14 @@ QString questionLine(const TestNach &run, int w, const QString &sep)
         run.TestName,
         run.form.klas[1].items.value(0),
         run.form.klas[0].items.value(0),
-        run.form.Text_Dru[0].text,
+        run.form.Text_Dru[LearnerNameBox].text,
         numberText(w),
         answer,
         numberText(validity) + QStringLiteral("_") + key,
         numberText(run.content.number(WeightList(), w)),
-        numberText(run.QuestionSeconds[w]),
-        numberText(run.AttemptCounts[w]),
-        QStringLiteral("_") + run.HelpUsage[w],
+        numberText(run.questions[w].QuestionSeconds),
+        numberText(run.questions[w].AttemptCounts),
+        QStringLiteral("_") + run.questions[w].HelpUsage,
     };
     return fields.join(sep);
 }
@@ -112,7 +112,7 @@ bool TestNach::WriteResultsHeader()
     PrepareResultsFile();
     const QString sep = fieldSeparator(setting(ResultsFileFormat));
 
-    form.Text_Dru[0].text = StripCommas(form.Text_Dru[0].text);
+    form.Text_Dru[LearnerNameBox].text = StripCommas(form.Text_Dru[LearnerNameBox].text);
     for (Control &entry : form.klas) {
         if (!entry.items.isEmpty())
             entry.items[0] = StripCommas(entry.items[0]);
@@ -137,26 +137,26 @@ bool TestNach::WriteResultsHeader()
 
 bool TestNach::WriteResultsReport()
 {
-    if (setting(ResultsFileFormat) < 1 || QuestionIndex == 0)
+    if (setting(ResultsFileFormat) < 1 || navigation.questionIndex() == 0)
         return true;
     // Only the name is built here: the header stays on disk until the whole report replaces it.
     ResultsFilePath = resultsFileName();
     const QString sep = fieldSeparator(setting(ResultsFileFormat));
 
     ComputeScore(1);
-    form.Text_Dru[2].text = percentText(Percent);
+    form.Text_Dru[PercentBox].text = percentText(Percent);
     ShowMark();
 
     QString text = summaryLine(*this, sep) + LineEnd;
-    for (QuestionIndex = 1; QuestionIndex <= QuestionCount; ++QuestionIndex) {
-        const int w = QuestionIndex;
+    for (int w = 1; w <= QuestionCount; ++w) {
+        navigation.setQuestionIndex(w);
         StepSaveBar();
         text += questionLine(*this, w, sep) + LineEnd;
         SetArgumentMode(w);
         if (ArgumentMode != 0)
             text += content.row(AnswerList(w), 7) + LineEnd;
     }
-    QuestionIndex = QuestionCount;
+    navigation.setQuestionIndex(QuestionCount);
     const QByteArray bytes = toCp1251(text);
 
     for (;;) {

@@ -9,12 +9,6 @@
 
 namespace veriton {
 
-namespace {
-
-const QString Unanswered = QStringLiteral("000000");
-
-} // namespace
-
 void TestNach::SetDefaultGrade()
 {
     veriton::SetDefaultGrade(grades);
@@ -22,9 +16,10 @@ void TestNach::SetDefaultGrade()
 
 void TestNach::ComputeScore(int quiet)
 {
-    if (Position < 1)
+    const int position = navigation.position();
+    if (position < 1)
         return;
-    const int upper = Position < ObligatoryCount ? ObligatoryCount : Position;
+    const int upper = position < ObligatoryCount ? ObligatoryCount : position;
 
     // The sum of the weights is kept in double precision, the score in single precision, as
     // the percentages of earlier results were computed: with a 30 % hint penalty five correct
@@ -35,8 +30,8 @@ void TestNach::ComputeScore(int quiet)
         const int q = questionAtPosition(i, OrderStep, OrderOffset, QuestionCount);
         const double weight = content.number(WeightList(), q);
         total += weight;
-        if (UserMarks[q] != Unanswered && UserMarks[q] == DisplayKeys[q]) {
-            const double penalty = double(HintUsed[q]) * 0.01 * double(setting(HintPenaltyPercent));
+        if (questions[q].UserMarks != Unanswered && questions[q].UserMarks == questions[q].DisplayKeys) {
+            const double penalty = double(questions[q].HintUsed) * 0.01 * double(setting(HintPenaltyPercent));
             const float credit = float(weight * (1.0 - penalty));
             score = float(double(score) + double(credit));
         }
@@ -45,33 +40,34 @@ void TestNach::ComputeScore(int quiet)
     const float hundredfold = float(double(score) * 100.0);
     Percent = total == 0 ? 0 : int16_t(std::floor(double(hundredfold) / total));
 
-    if (ScoreStepDrawn < 1 && setting(AnswersBar) > 0) {
-        ScoreStepDrawn = 1;
+    float &scoreStepDrawn = bars[ProgressBars::ScoreStepDrawn];
+    if (scoreStepDrawn < 1 && setting(AnswersBar) > 0) {
+        scoreStepDrawn = 1;
         UpdateAnswerBars();
     } else {
-        ScoreStepDrawn = 0;
+        scoreStepDrawn = 0;
     }
 
     const bool shown = setting(Evaluation) > 0;
-    form.Text_Dru[2].visible = shown;
-    form.Text_Dru[3].visible = shown;
+    form.Text_Dru[PercentBox].visible = shown;
+    form.Text_Dru[MarkBox].visible = shown;
 
-    if (Position < ObligatoryCount && quiet == 0)
+    if (position < ObligatoryCount && quiet == 0)
         Greska_Otgowor1(25);
-    if (Position >= ObligatoryCount) {
-        form.Text_Dru[2].text = percentText(Percent);
+    if (position >= ObligatoryCount) {
+        form.Text_Dru[PercentBox].text = percentText(Percent);
         ShowMark();
     }
 
-    if (UserMarks[QuestionIndex] != Unanswered) {
-        LockAnswers();
-        form.Text_otg[7].locked = true;
+    if (questions[navigation.questionIndex()].UserMarks != Unanswered) {
+        navigation.LockAnswers();
+        form.Text_otg[HelpBox].locked = true;
     }
 }
 
 void TestNach::ShowMark()
 {
-    form.Text_Dru[3].text = markText(grades, Percent);
+    form.Text_Dru[MarkBox].text = markText(grades, Percent);
 }
 
 } // namespace veriton

@@ -8,7 +8,7 @@ namespace veriton {
 void TestNach::ReadSettingsFile(const QString &path)
 {
     const QString local = localPath(path);
-    if (InstallDriveType == DriveFixed && svc.files->exists(local))
+    if (InstallDriveType() == DriveFixed && svc.files->exists(local))
         svc.files->setNormal(local, nullptr);
 
     QByteArray bytes;
@@ -30,7 +30,7 @@ void TestNach::ReadSettingsFile(const QString &path)
         Settings[FirstQuestion - 1] = 1;
     if (setting(ColourDialog) < 1)
         form.mnu_cwiat_fint.enabled = false;
-    if (InstallDriveType != DriveFixed)
+    if (InstallDriveType() != DriveFixed)
         Settings[ResultsFileFormat - 1] = 0;
     if (setting(ResultsFileFormat) > 0)
         CheckRepetitionInterval();

@@ -79,14 +79,14 @@ void TestNach::Form_Load()
     // and its Load event copies the appearance list filled above.
     Cwiat.load();
     reveal.readOrderCount();
-    QuestionIndex = 0;
-    ShowQuestionPicture(); // the start picture
+    navigation.setQuestionIndex(0);
+    navigation.ShowQuestionPicture(); // the start picture
 }
 
 void TestNach::CheckInstallDrive()
 {
-    InstallDriveType = uint8_t(svc.drive->driveType());
-    if (InstallDriveType != DriveFixed) {
+    ControlArrayBounds[InstallDriveTypeSlot] = uint8_t(svc.drive->driveType());
+    if (InstallDriveType() != DriveFixed) {
         MessageRequest warning;
         warning.text = QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!");
         warning.flags = MbOk;
@@ -99,7 +99,7 @@ void TestNach::CheckSettingsFile(const QString &path)
 {
     const QString local = localPath(path);
     const int status = ReportFileStatus(path);
-    if (status == 0 && InstallDriveType == DriveFixed) {
+    if (status == 0 && InstallDriveType() == DriveFixed) {
         const int attributes = svc.files->attributes(local);
         if (attributes / 32 == 1)
             svc.files->setNormal(local, nullptr);
@@ -115,7 +115,7 @@ void TestNach::CheckRetakeMarker()
         return;
     if (svc.files->length(local) == 0)
         ShowFatalMessage(10);
-    if (InstallDriveType != DriveFixed)
+    if (InstallDriveType() != DriveFixed)
         return;
     QString reason;
     for (int attempt = 1; !svc.files->remove(local, &reason); ++attempt) {
@@ -127,7 +127,7 @@ void TestNach::CheckRetakeMarker()
 
 void TestNach::OpenRetakeMarker()
 {
-    if (InstallDriveType != DriveFixed)
+    if (InstallDriveType() != DriveFixed)
         return;
     const QString local = localPath(MarkerFilePath);
     QString reason;

@@ -73,7 +73,7 @@ void TestClock::timeUpPrompt(ClockHost &host)
 
 void TestClock::showTimeCounter(ClockHost &host)
 {
-    int16_t &seconds = QuestionSeconds[size_t(host.questionIndex())];
+    int16_t &seconds = host.questionSeconds();
     seconds = saturated16(seconds + 1LL);
 
     if (host.setting(TimeCounter) == 0)
@@ -109,7 +109,7 @@ void TestClock::penaltyHold(ClockHost &host)
     const bool holding = maxPosition % 5 == 0 && host.setting(PenaltyHolds) > 0 && TestSeconds < bound;
     FormModel &form = host.form();
     if (!holding) {
-        form.Text_Dru[4].visible = false;
+        form.Text_Dru[HintLineBox].visible = false;
         form.cmdTest[NextButton].enabled = true;
         PenaltyStart = 0;
         return;
@@ -129,13 +129,13 @@ void TestClock::showPenaltyHold(ClockHost &host, int bound)
             surface->clear();
         }
     }
-    Control &holdBox = form.Text_Dru[4];
+    Control &holdBox = form.Text_Dru[HintLineBox];
     holdBox.visible = true;
     form.cmdTest[NextButton].enabled = false;
     holdBox.text = holdText(host.setting(CountDown) != 0, TestSeconds, PenaltyStart, bound);
 
     LimitSeconds = 0;
-    QuestionSeconds[size_t(host.questionIndex())] = 0;
+    host.questionSeconds() = 0;
     host.resetTimeBar();
 }
 

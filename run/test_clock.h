@@ -33,6 +33,8 @@ public:
     virtual int timeLimit() const = 0;      // seconds, at least 1
     virtual int maxPosition() const = 0;
     virtual int questionIndex() const = 0;  // the question on screen, 0 before the first
+    // The seconds counted on the question on screen over all its visits.
+    virtual int16_t &questionSeconds() = 0;
     virtual FormModel &form() = 0;
     // True while one of the program's modal windows is open: the handler that opened it has
     // not finished its steps.
@@ -69,8 +71,6 @@ public:
 
     int32_t LimitSeconds = 0;  // seconds counted against TimeLimit
     int32_t TestSeconds = 0;   // ticks since registration
-    // Seconds on each question over all its visits, by content number.
-    std::array<int16_t, 71> QuestionSeconds{};
     int16_t PenaltyStart = 0;  // TestSeconds at the first tick of the running hold; 0: none
 
 private:

@@ -13,7 +13,10 @@
 #include "display/picture_reveal.h"
 #include "model/form_model.h"
 #include "platform/services.h"
+#include "run/answer_key.h"
+#include "run/navigation.h"
 #include "run/progress_bars.h"
+#include "run/question_record.h"
 #include "run/test_clock.h"
 #include "run/window_services.h"
 
@@ -29,8 +32,6 @@ namespace veriton {
 namespace test {
 class QuizRun;
 }
-
-constexpr int MaxQuestions = 70;
 
 class TestNach {
 public:
@@ -116,8 +117,10 @@ public:
     QString SettingsFilePath;                // "\TEST\" + TestName + ".CFG"
     QString MarkerFilePath;                  // "\TEST\" + TestName + ".0AS"
     std::unique_ptr<HeldFile> MarkerFile;
+    // Element 15 holds the drive type of the install drive (InstallDriveType).
+    static constexpr int InstallDriveTypeSlot = 15;
     std::array<uint8_t, 16> ControlArrayBounds{};
-    uint8_t &InstallDriveType = ControlArrayBounds[15];
+    uint8_t InstallDriveType() const { return ControlArrayBounds[InstallDriveTypeSlot]; }
     int16_t TimeLimit = 1;
 
     // Orders of the run.
@@ -131,53 +134,33 @@ public:
     ProgressBars bars;
     TestClock clock;
 
-    // Navigation state.
-    int16_t Position = 0;
-    int16_t MaxPosition = 0;
-    int16_t QuestionIndex = 0;
     int16_t Percent = 0;
-    int16_t &PenaltyStart = clock.PenaltyStart;
-    int16_t &BarUpdates = bars.BarUpdates;
 
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;
     uint8_t SingleAnswerMode = 0;
-    // What the help box holds: program text (a Help page, the hint line; never stored as a
-    // justification), the current question's justification as the presentation put it there
-    // and the learner typed it, or that justification followed by the explanation.
-    enum class HelpBoxText { Program, Justification, ExplainedJustification };
-    HelpBoxText helpBoxHolds = HelpBoxText::Program;
 
-    // Per-question state, indexed by content number 0..70.
-    std::array<QString, 71> UserMarks;
-    std::array<QString, 71> DisplayKeys;
-    std::array<QString, 71> HelpUsage;
-    std::array<uint8_t, 71> HintUsed{};
-    std::array<uint8_t, 71> AttemptCounts{};
-    std::array<int16_t, 71> &QuestionSeconds = clock.QuestionSeconds;
+    // Per-question state, one record by content number 0..70.
+    QuestionRecords questions;
     // A question is answered when its marks differ from "000000".
-    bool isAnswered(int q) const { return UserMarks[q] != QLatin1String("000000"); }
-
-    // Test clock.
-    int32_t &LimitSeconds = clock.LimitSeconds;
-    int32_t &TestSeconds = clock.TestSeconds;
+    bool isAnswered(int q) const { return questions[size_t(q)].isAnswered(); }
 
     QString ResultsFilePath;
 
+    // The position in the asking order, the question on screen and what the help box holds.
+    Navigation navigation;
+
     // The picture panel with PictureMode and the enlarged view, and the tile-by-tile reveal
     // with its order count, order and step; both read the question on screen afresh.
-    PicturePanel pictures{form, content, QuestionIndex};
-    PictureReveal reveal{form, content, pictures, QuestionIndex};
-
-    // Progress bars, seeded by the layout capture.
-    std::array<float, 31> &BarGeometry = bars.BarGeometry;
-    float &ScoreStepDrawn = bars[ProgressBars::ScoreStepDrawn]; // an evaluation has drawn the current answers-bar step
+    PicturePanel pictures{form, content, navigation.questionIndex()};
+    PictureReveal reveal{form, content, pictures, navigation.questionIndex()};
 
     // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;
 
 private:
     class ClockLink;
+    class NavigationLink;
 
     // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
     // question without a test clock) places the run at a question the way navigation does.
@@ -228,19 +211,6 @@ private:
     // ---- Marking (marking.cpp) ------------------------------------------------------------
     void CountAnswerClick();
     void RemoveWrongAnswer();
-
-    // ---- Navigation (navigation.cpp) ------------------------------------------------------
-    void NextQuestion();
-    void PreviousQuestion();
-    void ExplainQuestion();
-    void LockAnswers();
-    void UnlockAnswers();
-    void ClearScore();
-    void applyLockDecision(bool revisiting);
-    void saveJustification();               // help box -> row 7 of Distrak(q)
-    // The picture of the question now on screen. A reveal still running ends first, so that
-    // no tile of the previous explanation is painted over it.
-    void ShowQuestionPicture();
 
     // ---- Score (score.cpp) ----------------------------------------------------------------
     void ComputeScore(int quiet);

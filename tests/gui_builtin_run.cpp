@@ -55,10 +55,10 @@ private slots:
         for (int k = 0; k < 8; ++k)
             QTest::keyClick(view.klas(1), Qt::Key_Down);
         QTest::mouseClick(view.button(0), Qt::LeftButton);
-        QCOMPARE(logic.Position, int16_t(1));
+        QCOMPARE(logic.navigation.position(), int16_t(1));
 
         for (int p = 1; p <= 17; ++p) {
-            QCOMPARE(logic.Position, int16_t(p));
+            QCOMPARE(logic.navigation.position(), int16_t(p));
             QVERIFY(view.textOtg(0)->toPlainText().startsWith(QStringLiteral(" %1. ").arg(p)));
             // Mark the first answer in whichever kind of box the question uses.
             QAbstractButton *box = logic.SingleAnswerMode == 1
@@ -72,7 +72,7 @@ private slots:
             QTest::mouseClick(view.button(4), Qt::LeftButton); // next
         }
         QCOMPARE(platform.dialogs.codes().back(), 23); // the last question
-        QCOMPARE(logic.MaxPosition, int16_t(17));
+        QCOMPARE(logic.navigation.maxPosition(), int16_t(17));
 
         platform.dialogs.answers.push_back(AnswerYes);
         view.exitAction()->trigger();

@@ -70,7 +70,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     typeKeys(view.textDru(0), QStringLiteral("Ана Иванова"));
     QTest::mouseClick(view.button(EnterButton), Qt::LeftButton);
-    QCOMPARE(int(f.t().Position), 1);
+    QCOMPARE(int(f.t().navigation.position()), 1);
     f.t().svc.dialogs = &dialogs; // real boxes from here on
 
     // The first 57 seconds of the question as the clock's events, at once; the real timer
@@ -85,11 +85,11 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         Seen s;
         s.box = box->text();
         s.counterAtOpen = shownSeconds(view.label(0));
-        s.secondsAtOpen = f.t().QuestionSeconds[1];
+        s.secondsAtOpen = f.t().questions[1].QuestionSeconds;
         const QImage before = counterOnScreen(view);
         QTest::qWait(3000);
         s.counterLater = shownSeconds(view.label(0));
-        s.secondsLater = f.t().QuestionSeconds[1];
+        s.secondsLater = f.t().questions[1].QuestionSeconds;
         s.screenChanged = counterOnScreen(view) != before;
         seen.push_back(s);
         if (seen.size() < 2)
@@ -97,7 +97,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         box->button(QMessageBox::Yes)->click();
     };
     whenMessageBox(watch);
-    QTRY_COMPARE_WITH_TIMEOUT(int(f.t().Position), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(f.t().navigation.position()), 2, 15000);
 
     QCOMPARE(int(seen.size()), 2);
     QCOMPARE(seen[0].box, QStringLiteral("Да премина ли към следващия въпрос?"));
@@ -114,7 +114,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     }
     QVERIFY(seen[1].secondsAtOpen >= seen[0].secondsLater);
     // The first question keeps the seconds counted under both boxes.
-    QVERIFY(f.t().QuestionSeconds[1] >= seen[1].secondsLater);
+    QVERIFY(f.t().questions[1].QuestionSeconds >= seen[1].secondsLater);
     QCOMPARE(view.endStatus(), -1);
 }
 

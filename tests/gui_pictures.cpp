@@ -160,7 +160,7 @@ private slots:
         enlarged->close();
         QVERIFY(!w.logic->pictures.enlargedView.shown);
         w.registerLearner();
-        QCOMPARE(w.logic->QuestionIndex, int16_t(1));
+        QCOMPARE(w.logic->navigation.questionIndex(), int16_t(1));
         QCOMPARE(w.logic->form.Picture_T.picture, w.questionPicture(1));
         QCOMPARE(bar->maximum(), 10);
         QCOMPARE(bar->value(), 10); // brought down to the new maximum

@@ -69,6 +69,7 @@ private slots:
     void choosingFromTheListStillWorks();
     void keysOutsideTheCodePageDoNothing();
     void pastedTextLosesWhatTheFileCannotHold();
+    void cursorStaysWhereTheLearnerPutIt();
 };
 
 void RegistrationEntriesTest::typedEntriesStayAsTyped_data()
@@ -95,7 +96,7 @@ void RegistrationEntriesTest::typedEntriesStayAsTyped()
     QCOMPARE(r.view->klas(0)->currentText(), number);
     QCOMPARE(r.view->klas(1)->currentText(), klass);
     r.enter();
-    QCOMPARE(r.run.t.Position, int16_t(1));
+    QCOMPARE(r.run.t.navigation.position(), int16_t(1));
     r.leave();
     const QStringList fields = r.firstQuestionFields(QStringLiteral(","));
     QCOMPARE(fields.value(1), klass);
@@ -134,7 +135,7 @@ void RegistrationEntriesTest::keysOutsideTheCodePageDoNothing()
     QCOMPARE(r.number()->text(), QStringLiteral("7"));
     QCOMPARE(r.klass()->text(), QStringLiteral("10б"));
     r.enter();
-    QCOMPARE(r.run.t.Position, int16_t(1));
+    QCOMPARE(r.run.t.navigation.position(), int16_t(1));
 
     QPlainTextEdit *helpBox = r.view->textOtg(7);
     QVERIFY(!helpBox->isReadOnly()); // the question asks for a justification
@@ -164,7 +165,7 @@ void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
     QCOMPARE(r.number()->text(), QStringLiteral("1\t2"));
     QCOMPARE(r.klass()->text(), QStringLiteral("10\tб"));
     r.enter();
-    QCOMPARE(r.run.t.Position, int16_t(1));
+    QCOMPARE(r.run.t.navigation.position(), int16_t(1));
 
     QPlainTextEdit *helpBox = r.view->textOtg(7);
     QApplication::clipboard()->setText(QStringLiteral("Ωмега ë"));
@@ -182,6 +183,21 @@ void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
     QCOMPARE(fields.value(1), QStringLiteral("10 б"));
     QCOMPARE(fields.value(2), QStringLiteral("1 2"));
     QCOMPARE(fields.value(3), QStringLiteral("Zo мега Иванова"));
+}
+
+// The Ctrl key goes to the window first, which then shows its model again: the name entry
+// keeps its cursor, so Ctrl+Right moves one word from where the learner put it.
+void RegistrationEntriesTest::cursorStaysWhereTheLearnerPutIt()
+{
+    Registration r(TxtResultsWithJustification);
+    QVERIFY(r.active);
+    r.typeInto(r.name(), QStringLiteral("Ана Иванова"));
+    QTest::keyClick(r.name(), Qt::Key_Home);
+    QTest::keyPress(r.name(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(r.name(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyRelease(r.name(), Qt::Key_Control);
+    typeKeys(r.name(), QStringLiteral("Мария "));
+    QCOMPARE(r.name()->text(), QStringLiteral("Ана Мария Иванова"));
 }
 
 QTEST_MAIN(RegistrationEntriesTest)

@@ -45,6 +45,7 @@ struct Host : ClockHost {
     int timeLimit() const override { return limit; }
     int maxPosition() const override { return maxPos; }
     int questionIndex() const override { return question; }
+    int16_t &questionSeconds() override { return seconds[size_t(question)]; }
     FormModel &form() override { return model; }
     bool modalWindowOpen() const override { return modal; }
     void stepTimeBar() override { ++timeBarSteps; }
@@ -108,6 +109,7 @@ struct Host : ClockHost {
     int limit = 1;
     int maxPos = 1;
     int question = 1;
+    std::array<int16_t, 71> seconds{}; // seconds on each question, by content number
     FormModel model;
     bool modal = false;
     int timeBarSteps = 0;
@@ -162,11 +164,11 @@ void ClockTest::countsEveryTick()
     QVERIFY(host.ticks(5));
     QCOMPARE(clock.LimitSeconds, 5);
     QCOMPARE(clock.TestSeconds, 5);
-    QCOMPARE(clock.QuestionSeconds[3], int16_t(5));
+    QCOMPARE(host.seconds[3], int16_t(5));
     host.question = 4;
     QVERIFY(host.ticks(2));
-    QCOMPARE(clock.QuestionSeconds[3], int16_t(5));
-    QCOMPARE(clock.QuestionSeconds[4], int16_t(2));
+    QCOMPARE(host.seconds[3], int16_t(5));
+    QCOMPARE(host.seconds[4], int16_t(2));
     QCOMPARE(clock.TestSeconds, 7);
 }
 
@@ -216,7 +218,7 @@ void ClockTest::noCounterStillCountsTheQuestion()
     host.set({{TimeCounter, 0}, {TimePerQuestionMinutes, 2}});
     QVERIFY(host.ticks(37));
     QCOMPARE(host.model.Label1[0].text, QStringLiteral("  "));
-    QCOMPARE(clock.QuestionSeconds[1], int16_t(37));
+    QCOMPARE(host.seconds[1], int16_t(37));
 }
 
 void ClockTest::penaltyHoldExample_data()
@@ -261,12 +263,12 @@ void ClockTest::penaltyHoldExample()
 
     for (int t = 61; t <= 99; ++t) {
         next.enabled = true; // whatever else gave it back, every hold second takes it again
-        clock.QuestionSeconds[5] = 7;
+        host.seconds[5] = 7;
         const int resets = host.timeBarResets;
         QVERIFY(host.ticks(1));
         QVERIFY(!next.enabled);
         QCOMPARE(clock.LimitSeconds, 0);
-        QCOMPARE(clock.QuestionSeconds[5], int16_t(0));
+        QCOMPARE(host.seconds[5], int16_t(0));
         QCOMPARE(host.timeBarResets, resets + 1);
         if (t == 61)
             QCOMPARE(holdBox.text, Hold + tick61 + " [s]");
@@ -280,7 +282,7 @@ void ClockTest::penaltyHoldExample()
     QVERIFY(next.enabled);
     QCOMPARE(clock.PenaltyStart, int16_t(0));
     QCOMPARE(clock.LimitSeconds, 1);
-    QCOMPARE(clock.QuestionSeconds[5], int16_t(1));
+    QCOMPARE(host.seconds[5], int16_t(1));
 }
 
 void ClockTest::holdCondition_data()
@@ -431,9 +433,9 @@ void ClockTest::questionSecondsSaturate()
 {
     TestClock clock;
     Host host(clock);
-    clock.QuestionSeconds[1] = 32766;
+    host.seconds[1] = 32766;
     QVERIFY(host.ticks(3));
-    QCOMPARE(clock.QuestionSeconds[1], int16_t(32767));
+    QCOMPARE(host.seconds[1], int16_t(32767));
 }
 
 void ClockTest::modalWindowDefersThePrompt()

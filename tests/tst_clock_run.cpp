@@ -112,11 +112,11 @@ void ClockRunTest::timeUpPrompt()
     f.tick(seconds);
     const std::vector<int> shown = f.fake.dialogs.codes();
     QCOMPARE(QList<int>(shown.begin(), shown.end()), codes);
-    QCOMPARE(int(t.Position), position);
+    QCOMPARE(int(t.navigation.position()), position);
     if (position == 2) {
         // The move is the next button's: the new visit's time starts from 0.
-        QCOMPARE(t.LimitSeconds, 0);
-        QCOMPARE(int(t.QuestionIndex), 2);
+        QCOMPARE(t.clock.LimitSeconds, 0);
+        QCOMPARE(int(t.navigation.questionIndex()), 2);
     }
 }
 
@@ -128,7 +128,7 @@ void ClockRunTest::timedEndWritesTheReport()
     t.learnerClicksCheckBox(1);
     f.tick(600);
     QCOMPARE(endStatus([&] { f.tick(); }), 0);
-    QCOMPARE(t.TestSeconds, 601);
+    QCOMPARE(t.clock.TestSeconds, 601);
     const QStringList lines = cp1251Lines(f.resultsBytes());
     QVERIFY(lines.value(0).startsWith(QStringLiteral("% успеваемост: ")));
     QCOMPARE(secondsOf(questionLine(lines, 1)), QStringLiteral(" 601"));
@@ -162,7 +162,7 @@ void ClockRunTest::penaltyHoldAtTheNextButton()
     TestNach &t = f.t();
     for (int move = 0; move < 4; ++move)
         t.cmdTest_Click(NextButton);
-    QCOMPARE(int(t.MaxPosition), 5);
+    QCOMPARE(int(t.navigation.maxPosition()), 5);
     f.tick(1);
     QCOMPARE(surface.drawn, 30000);
     QCOMPARE(surface.clears, 1);
@@ -171,7 +171,7 @@ void ClockRunTest::penaltyHoldAtTheNextButton()
     QVERIFY(!t.form.cmdTest[NextButton].enabled);
     // Going back and forth does not end the hold; the buttons other than "next" stay usable.
     t.cmdTest_Click(BackButton);
-    QCOMPARE(int(t.Position), 4);
+    QCOMPARE(int(t.navigation.position()), 4);
     f.tick(1);
     QVERIFY(!t.form.cmdTest[NextButton].enabled);
     QVERIFY(t.form.cmdTest[BackButton].enabled);
@@ -180,7 +180,7 @@ void ClockRunTest::penaltyHoldAtTheNextButton()
     f.tick(97);
     QVERIFY(!t.form.cmdTest[NextButton].enabled);
     f.tick(1);
-    QCOMPARE(t.TestSeconds, 100);
+    QCOMPARE(t.clock.TestSeconds, 100);
     QVERIFY(t.form.cmdTest[NextButton].enabled);
     QVERIFY(!t.form.Text_Dru[4].visible);
     QCOMPARE(surface.drawn, 30000);
@@ -211,11 +211,11 @@ void ClockRunTest::answersBarAndTheEvaluation()
     if (evaluateAtThree) {
         t.cmdTest_Click(EvaluateButton);
         QCOMPARE(white.rect.height, 6000.0 - 3 * 352);
-        QCOMPARE(t.ScoreStepDrawn, 1.0f);
+        QCOMPARE(t.bars[ProgressBars::ScoreStepDrawn], 1.0f);
     }
     t.cmdTest_Click(NextButton);
-    QCOMPARE(t.ScoreStepDrawn, 0.0f);
-    QCOMPARE(int(t.BarUpdates), 3);
+    QCOMPARE(t.bars[ProgressBars::ScoreStepDrawn], 0.0f);
+    QCOMPARE(int(t.bars.BarUpdates), 3);
     QCOMPARE(white.rect.top, 400.0);
     QCOMPARE(white.rect.height, 4944.0);
     QCOMPARE(green.rect.top, 5344.0);
@@ -226,7 +226,7 @@ void ClockRunTest::answersBarAndTheEvaluation()
     QVERIFY(!white.visible && !t.form.Label1[2].visible);
     t.learnerClicksCheckBox(4);
     t.cmdTest_Click(NextButton);
-    QCOMPARE(int(t.Position), 5);
+    QCOMPARE(int(t.navigation.position()), 5);
     QVERIFY(white.visible && green.visible && red.visible && t.form.Label1[2].visible);
     QCOMPARE(white.rect.height, 6000.0 - 4 * 352);
 }
@@ -274,7 +274,7 @@ void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
     QCOMPARE(f.fake.events.events.size(), size_t(1));
     f.runQueued();
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{24, 8}));
-    QCOMPARE(int(t.Position), 2);
+    QCOMPARE(int(t.navigation.position()), 2);
     f.tick(3);
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{24, 8}));
 }
@@ -342,8 +342,8 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
     QCOMPARE(counterInBox, QStringLiteral(" t: 124/120 s "));
     QCOMPARE(queuedInBox, size_t(0));
-    QCOMPARE(t.QuestionSeconds[1], int16_t(124));
-    QCOMPARE(int(t.Position), position);
+    QCOMPARE(t.questions[1].QuestionSeconds, int16_t(124));
+    QCOMPARE(int(t.navigation.position()), position);
     QVERIFY(f.fake.events.events.empty());
     f.fake.dialogs.onBox = nullptr;
     f.tick(5);

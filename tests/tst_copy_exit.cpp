@@ -159,16 +159,16 @@ void CopyExitTest::exitDeclinedChangesNothing()
     QVERIFY(run);
     const QByteArray header = run->resultsBytes();
     run->answer(1, QStringLiteral("1010"));
-    run->t.Percent = 7;
+    run->setPercent(7);
     run->platform.dialogs.answers = {AnswerNo};
     QCOMPARE(endStatus([&] { run->t.mnuKrajtest_Click(); }), -1);
     QCOMPARE(run->platform.dialogs.codes(), std::vector<int>{2});
     QCOMPARE(run->resultsBytes(), header);
     QVERIFY(run->t.MarkerFile);
     QVERIFY(QFile::exists(markerPath(*run)));
-    QCOMPARE(run->t.QuestionIndex, int16_t(1));
+    QCOMPARE(run->t.navigation.questionIndex(), int16_t(1));
     QCOMPARE(run->t.Percent, int16_t(7));
-    QCOMPARE(run->t.UserMarks[1], QStringLiteral("101000"));
+    QCOMPARE(run->t.questions[1].UserMarks, QStringLiteral("101000"));
 }
 
 void CopyExitTest::exitBeforeRegistration()

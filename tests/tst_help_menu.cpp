@@ -171,7 +171,7 @@ void HelpMenuTest::offerOfHelps()
     QTEST(visibility(f.form()), "items");
     QTEST(f.form().cmdTest[0].visible, "button");
     QTEST(f.form().cmdTest[0].enabled, "button");
-    QTEST(f.t().HelpUsage[1], "usage");
+    QTEST(f.t().questions[1].HelpUsage, "usage");
     QCOMPARE(f.form().cmdTest[0].text, QStringLiteral("Помощ"));
 }
 
@@ -202,10 +202,10 @@ void HelpMenuTest::perQuestionItems()
     f.t().cmdTest_Click(4);
     (f.t().*item)();
     QTEST(f.form().Text_otg[7].text, "expected");
-    QTEST(f.t().HelpUsage[2], "usage");
+    QTEST(f.t().questions[2].HelpUsage, "usage");
     (f.t().*item)();
     QTEST(f.form().Text_otg[7].text, "expected");
-    QTEST(f.t().HelpUsage[2], "usage");
+    QTEST(f.t().questions[2].HelpUsage, "usage");
 }
 
 void HelpMenuTest::justificationQuestionKeepsItems()
@@ -220,16 +220,16 @@ void HelpMenuTest::justificationQuestionKeepsItems()
     f.t().learnerClicksCheckBox(1);
     f.t().cmdTest_Click(4);
 
-    QCOMPARE(f.t().QuestionIndex, int16_t(2));
+    QCOMPARE(f.t().navigation.questionIndex(), int16_t(2));
     QCOMPARE(visibility(f.form()), QStringLiteral("100"));
     QVERIFY(!f.form().cmdTest[0].visible);
-    QCOMPARE(f.t().HelpUsage[2], QStringLiteral("00000"));
+    QCOMPARE(f.t().questions[2].HelpUsage, QStringLiteral("00000"));
     // The item shows the current question's (empty) help in place of the justification, which
     // its slot keeps.
     f.form().Text_otg[7].text = QStringLiteral("Довод и още");
     f.t().mnu_help_dopuln_wypros_Click();
     QCOMPARE(f.form().Text_otg[7].text, QStringLiteral(" ") + CrLf);
-    QCOMPARE(f.t().HelpUsage[2], QStringLiteral("02000"));
+    QCOMPARE(f.t().questions[2].HelpUsage, QStringLiteral("02000"));
     QCOMPARE(f.t().content.row(AnswerList(2), 7), QStringLiteral("Довод и още"));
 }
 
@@ -240,17 +240,17 @@ void HelpMenuTest::usageOnRevisit()
     RunFixture f(content, settingsFrom(QStringLiteral("3=1 6=1 7=1 20=1")));
     f.registerLearner();
     TestNach &t = f.t();
-    QCOMPARE(t.HelpUsage[1], QStringLiteral("10001"));
+    QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("10001"));
     f.fake.dialogs.answers.push_back(AnswerYes);
     t.cmdTest_Click(5);          // strikes answer 2
     t.learnerClicksCheckBox(3);
     t.cmdTest_Click(2);
-    QCOMPARE(t.HelpUsage[1], QStringLiteral("20002"));
+    QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("20002"));
     t.cmdTest_Click(4);
     t.cmdTest_Click(3);
-    QCOMPARE(t.QuestionIndex, int16_t(1));
-    QCOMPARE(t.HelpUsage[1], QStringLiteral("10002"));
-    QCOMPARE(int(t.HintUsed[1]), 1);
+    QCOMPARE(t.navigation.questionIndex(), int16_t(1));
+    QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("10002"));
+    QCOMPARE(int(t.questions[1].HintUsed), 1);
 }
 
 void HelpMenuTest::helpButtonWithoutRecord12()
@@ -266,7 +266,7 @@ void HelpMenuTest::helpButtonWithoutRecord12()
     f.t().cmdTest_Click(0);
     QCOMPARE(f.fake.dialogs.popups, 1);
     QCOMPARE(f.form().Text_otg[7].text, QStringLiteral(" Друго") + CrLf);
-    QCOMPARE(int(f.t().Position), 1);
+    QCOMPARE(int(f.t().navigation.position()), 1);
 }
 
 QTEST_GUILESS_MAIN(HelpMenuTest)

@@ -59,7 +59,7 @@ void MarkingTest::tickingTheAnswersShownAsCorrectScores()
     QCOMPARE(t.AnswerOrder, order);
     QCOMPARE(positionShowing(t, 1, 1), correctShownAt);
     for (int q = 1; q <= 5; ++q) {
-        QCOMPARE(int(t.QuestionIndex), q);
+        QCOMPARE(int(t.navigation.questionIndex()), q);
         const int correct = (q - 1) % 4 + 1;
         t.learnerClicksCheckBox(positionShowing(t, q, correct));
         if (q < 5)
@@ -110,7 +110,7 @@ void MarkingTest::hintStrikesAnAnswerShownAsWrong()
     QCOMPARE(struck, QStringLiteral("0100"));
     QVERIFY(!t.form.Otgowor_M[2].enabled);
     QVERIFY(t.form.Otgowor_M[1].enabled);
-    QCOMPARE(t.HelpUsage[1].left(1), QStringLiteral("2"));
+    QCOMPARE(t.questions[1].HelpUsage.left(1), QStringLiteral("2"));
 }
 
 void MarkingTest::optionButtons()
@@ -118,17 +118,17 @@ void MarkingTest::optionButtons()
     RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("22=1")));
     f.registerLearner();
     TestNach &t = f.t();
-    QCOMPARE(int(t.AttemptCounts[1]), 0);
+    QCOMPARE(int(t.questions[1].AttemptCounts), 0);
     t.learnerClicksOptionButton(2);
     t.learnerClicksOptionButton(3);
-    QCOMPARE(t.UserMarks[1], QStringLiteral("001000"));
-    QCOMPARE(int(t.AttemptCounts[1]), 2);
+    QCOMPARE(t.questions[1].UserMarks, QStringLiteral("001000"));
+    QCOMPARE(int(t.questions[1].AttemptCounts), 2);
     QCOMPARE(t.form.Otgowor_E[2].value, 0);
     QCOMPARE(t.form.Otgowor_E[3].value, 1);
     // A click on the button that is already on changes nothing and is not counted.
     t.learnerClicksOptionButton(3);
-    QCOMPARE(t.UserMarks[1], QStringLiteral("001000"));
-    QCOMPARE(int(t.AttemptCounts[1]), 2);
+    QCOMPARE(t.questions[1].UserMarks, QStringLiteral("001000"));
+    QCOMPARE(int(t.questions[1].AttemptCounts), 2);
 }
 
 void MarkingTest::checkBoxes()
@@ -138,10 +138,10 @@ void MarkingTest::checkBoxes()
     TestNach &t = f.t();
     t.learnerClicksCheckBox(1);
     t.learnerClicksCheckBox(3);
-    QCOMPARE(t.UserMarks[1], QStringLiteral("101000"));
+    QCOMPARE(t.questions[1].UserMarks, QStringLiteral("101000"));
     t.learnerClicksCheckBox(1);
-    QCOMPARE(t.UserMarks[1], QStringLiteral("001000"));
-    QCOMPARE(int(t.AttemptCounts[1]), 3);
+    QCOMPARE(t.questions[1].UserMarks, QStringLiteral("001000"));
+    QCOMPARE(int(t.questions[1].AttemptCounts), 3);
     QCOMPARE(t.form.Otgowor_M[1].value, 0);
     QCOMPARE(t.form.Otgowor_M[3].value, 1);
 }
@@ -152,8 +152,8 @@ void MarkingTest::clickCountStopsAt255()
     f.registerLearner();
     for (int k = 0; k < 300; ++k)
         f.t().learnerClicksCheckBox(2);
-    QCOMPARE(int(f.t().AttemptCounts[1]), 255);
-    QCOMPARE(f.t().UserMarks[1], QStringLiteral("000000"));
+    QCOMPARE(int(f.t().questions[1].AttemptCounts), 255);
+    QCOMPARE(f.t().questions[1].UserMarks, QStringLiteral("000000"));
 }
 
 void MarkingTest::unreachableBoxesIgnoreClicks()
@@ -163,11 +163,11 @@ void MarkingTest::unreachableBoxesIgnoreClicks()
     TestNach &t = f.t();
     t.learnerClicksCheckBox(5);        // beyond the answer count
     t.learnerClicksOptionButton(1);    // the option frame is hidden on a check-box question
-    QCOMPARE(t.UserMarks[1], QStringLiteral("000000"));
+    QCOMPARE(t.questions[1].UserMarks, QStringLiteral("000000"));
     t.form.Otgowor_M[2].enabled = false;
     t.learnerClicksCheckBox(2);
-    QCOMPARE(t.UserMarks[1], QStringLiteral("000000"));
-    QCOMPARE(int(t.AttemptCounts[1]), 0);
+    QCOMPARE(t.questions[1].UserMarks, QStringLiteral("000000"));
+    QCOMPARE(int(t.questions[1].AttemptCounts), 0);
 }
 
 void MarkingTest::removeWrongAnswer_data()
@@ -200,7 +200,7 @@ void MarkingTest::removeWrongAnswer()
     RunFixture f(content, settingsFrom(QStringLiteral("20=1 22=%1 31=%2").arg(record22).arg(question)));
     f.registerLearner();
     TestNach &t = f.t();
-    QCOMPARE(t.QuestionIndex, int16_t(question));
+    QCOMPARE(t.navigation.questionIndex(), int16_t(question));
     QVERIFY(t.form.cmdTest[5].enabled);
     f.fake.dialogs.answers.push_back(AnswerYes);
 
@@ -213,9 +213,9 @@ void MarkingTest::removeWrongAnswer()
         QCOMPARE(t.form.Text_otg[i].underline, i == struck);
         QCOMPARE(options ? t.form.Otgowor_E[i].enabled : t.form.Otgowor_M[i].enabled, i != struck);
     }
-    QCOMPARE(int(t.HintUsed[question]), struck ? 1 : 0);
-    QCOMPARE(t.HelpUsage[question][0], struck ? QLatin1Char('2') : QLatin1Char('1'));
-    QCOMPARE(t.UserMarks[question], QStringLiteral("000000"));
+    QCOMPARE(int(t.questions[question].HintUsed), struck ? 1 : 0);
+    QCOMPARE(t.questions[question].HelpUsage[0], struck ? QLatin1Char('2') : QLatin1Char('1'));
+    QCOMPARE(t.questions[question].UserMarks, QStringLiteral("000000"));
 }
 
 void MarkingTest::removalDeclined()
@@ -231,8 +231,8 @@ void MarkingTest::removalDeclined()
         QVERIFY(!t.form.Text_otg[i].underline);
         QVERIFY(t.form.Otgowor_M[i].enabled);
     }
-    QCOMPARE(int(t.HintUsed[1]), 0);
-    QCOMPARE(t.HelpUsage[1], QStringLiteral("10000"));
+    QCOMPARE(int(t.questions[1].HintUsed), 0);
+    QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("10000"));
 }
 
 void MarkingTest::struckMarkedAnswerStaysMarked()
@@ -248,9 +248,9 @@ void MarkingTest::struckMarkedAnswerStaysMarked()
     t.cmdTest_Click(5);   // question 1: starts at 1, which is wrong
     QVERIFY(t.form.Text_otg[1].underline);
     t.learnerClicksCheckBox(1);
-    QCOMPARE(t.UserMarks[1], QStringLiteral("101000"));
+    QCOMPARE(t.questions[1].UserMarks, QStringLiteral("101000"));
     QCOMPARE(t.form.Otgowor_M[1].value, 1);
-    QCOMPARE(int(t.AttemptCounts[1]), 2);
+    QCOMPARE(int(t.questions[1].AttemptCounts), 2);
 }
 
 QTEST_GUILESS_MAIN(MarkingTest)

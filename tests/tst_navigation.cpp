@@ -140,13 +140,13 @@ void NavigationTest::runs()
     f.registerLearner();
     play(f, script);
     TestNach &t = f.t();
-    QTEST(int(t.Position), "position");
-    QTEST(int(t.MaxPosition), "maxPosition");
-    QTEST(int(t.QuestionIndex), "question");
+    QTEST(int(t.navigation.position()), "position");
+    QTEST(int(t.navigation.maxPosition()), "maxPosition");
+    QTEST(int(t.navigation.questionIndex()), "question");
     QTEST(f.fake.dialogs.codes(), "codes");
     QTEST(answersLocked(t), "locked");
     QTEST(t.form.cmdTest[5].enabled, "hintEnabled");
-    QCOMPARE(t.form.Text_Dru[1].text, QStringLiteral("№%1/%2/6").arg(t.Position).arg(t.MaxPosition));
+    QCOMPARE(t.form.Text_Dru[1].text, QStringLiteral("№%1/%2/6").arg(t.navigation.position()).arg(t.navigation.maxPosition()));
 }
 
 void NavigationTest::automaticEnd_data()
@@ -184,7 +184,7 @@ void NavigationTest::automaticEnd()
     QCOMPARE(ended, ends);
     QTEST(f.fake.dialogs.codes(), "codes");
     if (ends)
-        QCOMPARE(int(f.t().Position), 5);
+        QCOMPARE(int(f.t().navigation.position()), 5);
 }
 
 void NavigationTest::explanationReminder()
@@ -194,27 +194,27 @@ void NavigationTest::explanationReminder()
     RunFixture f(content, settingsFrom(QStringLiteral("6=1")));
     f.registerLearner();
     TestNach &t = f.t();
-    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('1'));
-    QCOMPARE(t.HelpUsage[2][4], QLatin1Char('0'));
+    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('1'));
+    QCOMPARE(t.questions[2].HelpUsage[4], QLatin1Char('0'));
 
     play(f, QStringLiteral("c1 n N"));   // "No": the explanation is shown instead of moving
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{26});
-    QCOMPARE(int(t.Position), 1);
-    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('2'));
+    QCOMPARE(int(t.navigation.position()), 1);
+    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('2'));
     QVERIFY(t.form.Text_otg[7].text.endsWith(CrLf + QStringLiteral("Ред А")));
     QVERIFY(answersLocked(t));
 
     play(f, QStringLiteral("N"));        // explanation read: no reminder
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{26});
-    QCOMPARE(int(t.Position), 2);
+    QCOMPARE(int(t.navigation.position()), 2);
 
     // "Yes" to the reminder goes on to the other checks.
     RunFixture g(content, settingsFrom(QStringLiteral("6=1")));
     g.registerLearner();
     play(g, QStringLiteral("c1 y N"));
     QCOMPARE(g.fake.dialogs.codes(), std::vector<int>{26});
-    QCOMPARE(int(g.t().Position), 2);
-    QCOMPARE(g.t().HelpUsage[1][4], QLatin1Char('1'));
+    QCOMPARE(int(g.t().navigation.position()), 2);
+    QCOMPARE(g.t().questions[1].HelpUsage[4], QLatin1Char('1'));
 }
 
 void NavigationTest::explanationText_data()
@@ -264,7 +264,7 @@ void NavigationTest::explanationText()
     QVERIFY(!t.form.Text_otg[2].bold && t.form.Text_otg[2].underline);
     QVERIFY(!t.form.Text_otg[3].bold && !t.form.Text_otg[3].underline);
     // Without record 6 the explanation is not recorded as used.
-    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('0'));
+    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('0'));
 }
 
 void NavigationTest::explainUnanswered()
@@ -278,7 +278,7 @@ void NavigationTest::explainUnanswered()
     play(f, QStringLiteral("E"));
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{24});
     QCOMPARE(t.form.Text_otg[7].text, before);
-    QCOMPARE(t.HelpUsage[1][4], QLatin1Char('1'));
+    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('1'));
     QVERIFY(!answersLocked(t));
 }
 
@@ -317,7 +317,7 @@ void NavigationTest::justificationSavedWhenNextStops()
     t.form.Text_otg[7].text = QStringLiteral("Довод");
     play(f, QStringLiteral("n N"));   // unanswered, "No" to message 18
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{27, 18}));
-    QCOMPARE(int(t.Position), 1);
+    QCOMPARE(int(t.navigation.position()), 1);
     QCOMPARE(t.content.row(AnswerList(1), 7), QStringLiteral("Довод"));
     QVERIFY(t.form.Text_otg[7].locked);
     QVERIFY(t.form.mnu_help.enabled);
@@ -362,7 +362,7 @@ void NavigationTest::helpPageNeverTakesTheJustificationsPlace()
     if (!typed.isEmpty())
         t.form.Text_otg[7].text = typed;
     play(f, before);
-    if (t.Position == 1 && t.setting(Evaluation) > 0)
+    if (t.navigation.position() == 1 && t.setting(Evaluation) > 0)
         t.cmdTest_Click(1); // "Оцени" locks the answered question
     QVERIFY(t.form.mnu_help.enabled);
     t.mnu_Test_Dis_Otgowori0_Click(); // the bibliography replaces the box
@@ -413,7 +413,7 @@ void NavigationTest::justificationSurvivesHelpPage()
     f.registerLearner();
     TestNach &t = f.t();
     play(f, QStringLiteral("c1 N"));
-    QCOMPARE(int(t.QuestionIndex), 2);
+    QCOMPARE(int(t.navigation.questionIndex()), 2);
     if (!typed.isEmpty())
         t.form.Text_otg[7].text = typed;
     play(f, QStringLiteral("c2"));
@@ -422,7 +422,7 @@ void NavigationTest::justificationSurvivesHelpPage()
     (t.*page)();
     QVERIFY(t.form.Text_otg[7].text != typed);
     play(f, QStringLiteral("N"));
-    QCOMPARE(int(t.QuestionIndex), 3);
+    QCOMPARE(int(t.navigation.questionIndex()), 3);
 
     f.fake.dialogs.answers.push_back(AnswerYes);
     QCOMPARE(endStatus([&] { t.mnuKrajtest_Click(); }), 0);
@@ -437,17 +437,17 @@ void NavigationTest::perQuestionClockAndBarHandshake()
     RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("16=1 34=2")));
     f.registerLearner();
     TestNach &t = f.t();
-    t.LimitSeconds = 50;
-    t.BarGeometry[9] = 1;
+    f.setLimitSeconds(50);
+    f.evaluationDrewScoreStep();
     play(f, QStringLiteral("c1 N"));
-    QCOMPARE(t.LimitSeconds, 0);
-    QCOMPARE(t.BarGeometry[9], 0.0f);
+    QCOMPARE(t.clock.LimitSeconds, 0);
+    QCOMPARE(t.bars.BarGeometry[9], 0.0f);
 
     RunFixture g(fixtureContent(6, 4), {});
     g.registerLearner();
-    g.t().LimitSeconds = 50;
+    g.setLimitSeconds(50);
     play(g, QStringLiteral("c1 N"));
-    QCOMPARE(g.t().LimitSeconds, 50);
+    QCOMPARE(g.t().clock.LimitSeconds, 50);
 }
 
 QTEST_GUILESS_MAIN(NavigationTest)

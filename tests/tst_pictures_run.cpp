@@ -71,10 +71,10 @@ private slots:
     {
         PictureRun r(Training);
         r.registerLearner();
-        QCOMPARE(r.t->QuestionIndex, int16_t(1));
+        QCOMPARE(r.t->navigation.questionIndex(), int16_t(1));
         QCOMPARE(r.t->form.Picture_T.picture, r.questionPicture(1));
         r.next();
-        QCOMPARE(r.t->QuestionIndex, int16_t(2));
+        QCOMPARE(r.t->navigation.questionIndex(), int16_t(2));
         QCOMPARE(r.t->form.Picture_T.picture, r.questionPicture(2));
         r.t->cmdTest_Click(BackButton);
         QCOMPARE(r.t->form.Picture_T.picture, r.questionPicture(1));
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(r.t->reveal.running());
 
         r.t->cmdTest_Click(BackButton);
-        QCOMPARE(r.t->QuestionIndex, int16_t(1));
+        QCOMPARE(r.t->navigation.questionIndex(), int16_t(1));
         QVERIFY(!r.t->reveal.running());
         QVERIFY(!r.t->form.Timer2.enabled);
         QVERIFY(r.t->form.Timer1.enabled);

@@ -158,7 +158,7 @@ void PresentationTest::questionTexts()
     QCOMPARE(form.Text_otg[4].text, QStringLiteral(" Г.  ") + answerText(1, 3));
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(form.Text_otg[i].toolTip, QStringLiteral("Ползвайте допълнителната информация чрез менюто Помощ"));
-    QCOMPARE(f.t().DisplayKeys[1], QStringLiteral("001100"));
+    QCOMPARE(f.t().questions[1].DisplayKeys, QStringLiteral("001100"));
     QCOMPARE(form.Text_Dru[1].text, QStringLiteral("№1/1/6"));
     // Rows beyond the answer count stay hidden and untouched.
     for (int i = 5; i <= 6; ++i) {
@@ -225,17 +225,17 @@ void PresentationTest::restoringMarksCountsClicks()
         else
             t.learnerClicksCheckBox(i);
     }
-    QCOMPARE(t.UserMarks[1], marks);
+    QCOMPARE(t.questions[1].UserMarks, marks);
 
     t.cmdTest_Click(4);
-    QCOMPARE(t.QuestionIndex, int16_t(2));
-    QCOMPARE(t.UserMarks[2], QStringLiteral("000000"));
-    QTEST(int(t.AttemptCounts[2]), "clicksOnQuestion2");
+    QCOMPARE(t.navigation.questionIndex(), int16_t(2));
+    QCOMPARE(t.questions[2].UserMarks, QStringLiteral("000000"));
+    QTEST(int(t.questions[2].AttemptCounts), "clicksOnQuestion2");
 
     t.cmdTest_Click(3);
-    QCOMPARE(t.QuestionIndex, int16_t(1));
-    QCOMPARE(t.UserMarks[1], marks);
-    QTEST(int(t.AttemptCounts[1]), "clicksOnQuestion1");
+    QCOMPARE(t.navigation.questionIndex(), int16_t(1));
+    QCOMPARE(t.questions[1].UserMarks, marks);
+    QTEST(int(t.questions[1].AttemptCounts), "clicksOnQuestion1");
     for (int i = 1; i <= 4; ++i) {
         const int expected = marks[i - 1] == QLatin1Char('1') ? 1 : 0;
         QCOMPARE(record22 == 1 ? t.form.Otgowor_E[i].value : t.form.Otgowor_M[i].value, expected);

@@ -220,13 +220,13 @@ void ProgressBarsTest::correctAnswersCount()
     QFETCH(QStringList, marks);
     QFETCH(QStringList, keys);
     QFETCH(int, count);
-    std::array<QString, 71> userMarks, displayKeys;
-    userMarks[0] = QStringLiteral("7     ");
+    QuestionRecords questions;
+    questions[0].UserMarks = QStringLiteral("7     ");
     for (int k = 1; k <= marks.size(); ++k) {
-        userMarks[size_t(k)] = marks[k - 1];
-        displayKeys[size_t(k)] = keys[k - 1];
+        questions[size_t(k)].UserMarks = marks[k - 1];
+        questions[size_t(k)].DisplayKeys = keys[k - 1];
     }
-    QCOMPARE(ProgressBars::correctAnswers(userMarks, displayKeys, int(marks.size())), count);
+    QCOMPARE(ProgressBars::correctAnswers(questions, int(marks.size())), count);
 }
 
 void ProgressBarsTest::saveBarFillsWithTheLastLine_data()

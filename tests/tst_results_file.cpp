@@ -98,15 +98,11 @@ void playExample(QuizRun &run)
                         QStringLiteral("2413"));
     QVERIFY(run.writeHeader());
     run.answer(1, QStringLiteral("1010"));
-    run.t.QuestionSeconds[1] = 42;
-    run.t.AttemptCounts[1] = 2;
-    run.t.HelpUsage[1] = QStringLiteral("01100");
+    run.setQuestionHistory(1, 42, 2, QStringLiteral("01100"));
     run.t.content.setJustification(1, Justification);
     run.standAt(2);
     run.answer(2, QStringLiteral("0010"));
-    run.t.QuestionSeconds[2] = 17;
-    run.t.AttemptCounts[2] = 3;
-    run.t.HelpUsage[2] = QStringLiteral("01200");
+    run.setQuestionHistory(2, 17, 3, QStringLiteral("01200"));
 }
 
 // The lines of a report written for the run as it stands.
@@ -340,9 +336,7 @@ void ResultsFileTest::shuffledOrderKeepsContentOrder()
     run.start();
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
-    run.t.OrderStep = 7;
-    run.t.OrderOffset = 3;
-    run.t.QuestionIndex = 10; // position 1 of this order
+    run.useQuestionOrder(7, 3); // position 1 shows question 10
     run.answer(10, QStringLiteral("0010"));
     const QStringList lines = reportLines(run);
     QStringList numbers;
@@ -366,11 +360,9 @@ void ResultsFileTest::reportOnFirstQuestion()
     run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
-    run.t.OrderOffset = 16; // position 2 shows question 1
+    run.useQuestionOrder(1, 16); // position 1 shows question 17, position 2 question 1
     run.answer(17, QStringLiteral("1001"));
-    run.t.Position = 2;
-    run.t.MaxPosition = 2;
-    run.t.QuestionIndex = 1;
+    run.standAt(2);
     run.platform.dialogs.answers = {AnswerYes};
     QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
     const QStringList lines = cp1251Lines(run.resultsBytes());

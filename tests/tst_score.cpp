@@ -33,7 +33,7 @@ std::unique_ptr<QuizRun> scoredRun(const QStringList &weights, const QString &an
             run->answer(q, key);
         else if (answers[q - 1] == QLatin1Char('w'))
             run->answer(q, wrong);
-        run->t.HintUsed[q] = hints.mid(q - 1, 1) == QLatin1String("1") ? 1 : 0;
+        run->t.questions[q].HintUsed = hints.mid(q - 1, 1) == QLatin1String("1") ? 1 : 0;
     }
     return run;
 }
@@ -127,10 +127,10 @@ void ScoreTest::nothingBeforeFirstPosition()
 {
     QuizRun run({{32, 5}, {4, 1}, {16, 1}});
     run.start();
-    run.t.Percent = 12;
+    run.setPercent(12);
     run.computeScore(0);
     QCOMPARE(int(run.t.Percent), 12);
-    QCOMPARE(run.t.ScoreStepDrawn, 0.0f);
+    QCOMPARE(run.t.bars[ProgressBars::ScoreStepDrawn], 0.0f);
     QVERIFY(run.platform.dialogs.boxes.empty());
 }
 
@@ -180,7 +180,7 @@ void ScoreTest::answersBarFlag()
     auto run = scoredRun({}, "rrrrr", "", {{32, 5}, {16, record16}}, 5);
     for (float flag : flags) {
         run->computeScore(0);
-        QCOMPARE(run->t.ScoreStepDrawn, flag);
+        QCOMPARE(run->t.bars[ProgressBars::ScoreStepDrawn], flag);
     }
 }
 

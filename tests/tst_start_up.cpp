@@ -117,12 +117,12 @@ private slots:
         QCOMPARE(logic.SettingsFilePath, QStringLiteral("\\TEST\\TINY.CFG"));
         QCOMPARE(logic.MarkerFilePath, QStringLiteral("\\TEST\\TINY.0AS"));
         QCOMPARE(int(logic.reveal.RevealOrderCount), 30);
-        QCOMPARE(int(logic.QuestionIndex), 0);
+        QCOMPARE(int(logic.navigation.questionIndex()), 0);
         QVERIFY(logic.form.keyPreview);
         const uint8_t bounds[] = {0, 7, 5, 6, 3, 4, 1, 6, 6, 2};
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(logic.ControlArrayBounds[i], bounds[i]);
-        QCOMPARE(int(logic.InstallDriveType), int(DriveFixed));
+        QCOMPARE(int(logic.InstallDriveType()), int(DriveFixed));
         // The window waits for registration, as designed.
         QVERIFY(logic.form.cmdTest[0].enabled);
         for (int i = 1; i <= 4; ++i)
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!"));
         QCOMPARE(box.flags, int(MbOk));
         QCOMPARE(box.title, QStringLiteral("ZEP"));
-        QCOMPARE(int(logic.InstallDriveType), int(DriveNetwork));
+        QCOMPARE(int(logic.InstallDriveType()), int(DriveNetwork));
     }
 
     void markerThatCannotBeCreatedStopsTheStart()

@@ -1,6 +1,7 @@
 #include "support/results_fixture.h"
 
 #include "run/answer_key.h"
+#include "run/orders.h"
 #include "run/results_file_name.h"
 
 namespace veriton::test {
@@ -48,22 +49,39 @@ void QuizRun::registerLearner(const QString &name, const QString &number, const 
 
 void QuizRun::answer(int q, const QString &contentMarks)
 {
-    t.UserMarks[q] = PermuteAnswerKey(t.AnswerOrder, contentMarks, KeyToDisplay, t.AnswerCount);
-    t.DisplayKeys[q] = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), q), KeyToDisplay,
+    t.questions[q].UserMarks = PermuteAnswerKey(t.AnswerOrder, contentMarks, KeyToDisplay, t.AnswerCount);
+    t.questions[q].DisplayKeys = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), q), KeyToDisplay,
                                         t.AnswerCount);
 }
 
 void QuizRun::standAt(int p)
 {
-    t.Position = int16_t(p);
-    t.MaxPosition = std::max<int16_t>(t.MaxPosition, int16_t(p));
-    t.QuestionIndex = int16_t(p);
-    t.DisplayKeys[p] = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), p), KeyToDisplay,
-                                        t.AnswerCount);
-    t.SetArgumentMode(p);
+    const int q = questionAtPosition(p, t.OrderStep, t.OrderOffset, t.QuestionCount);
+    Navigation &navigation = t.navigation;
+    navigation.Position = int16_t(p);
+    navigation.MaxPosition = std::max<int16_t>(navigation.MaxPosition, int16_t(p));
+    navigation.QuestionIndex = int16_t(q);
+    t.questions[q].DisplayKeys = PermuteAnswerKey(t.AnswerOrder, t.content.row(KeyList(), q), KeyToDisplay,
+                                                  t.AnswerCount);
+    t.SetArgumentMode(q);
     // As the presentation leaves it: a question that asks for a justification has it in the box.
-    t.helpBoxHolds = t.ArgumentMode == 1 ? TestNach::HelpBoxText::Justification
-                                        : TestNach::HelpBoxText::Program;
+    navigation.helpBoxHolds = t.ArgumentMode == 1 ? Navigation::HelpBoxText::Justification
+                                                  : Navigation::HelpBoxText::Program;
+}
+
+void QuizRun::useQuestionOrder(int step, int offset)
+{
+    t.OrderStep = uint8_t(step);
+    t.OrderOffset = uint8_t(offset);
+    standAt(1);
+}
+
+void QuizRun::setQuestionHistory(int q, int seconds, int attempts, const QString &helpUsage)
+{
+    QuestionRecord &question = t.questions[size_t(q)];
+    question.QuestionSeconds = int16_t(seconds);
+    question.AttemptCounts = uint8_t(attempts);
+    question.HelpUsage = helpUsage;
 }
 
 QString QuizRun::resultsPath() const

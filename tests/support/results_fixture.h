@@ -43,8 +43,17 @@ public:
     // The learner's marks on question q, given in content order ("1010"), as the answer boxes
     // leave them; the question's display key as its presentation leaves it.
     void answer(int q, const QString &contentMarks);
-    // Moves to position p (sequential order) as navigation would.
+    // Moves to position p of the run's question order as navigation would.
     void standAt(int p);
+    // The question order's step and offset as the order generation would have drawn them;
+    // the run stands at position 1 of that order.
+    void useQuestionOrder(int step, int offset);
+    // What the run has kept of question q besides its marks, as the clock, the answer boxes
+    // and the helps would have left it: the seconds on it, the answer-box clicks and the use
+    // of its helps ("01100").
+    void setQuestionHistory(int q, int seconds, int attempts, const QString &helpUsage);
+    // The percentage that an earlier evaluation left.
+    void setPercent(int percent) { t.Percent = int16_t(percent); }
 
     // The score of the run as it stands, as "Оцени" (quiet 0) or the report (quiet 1) computes it.
     void computeScore(int quiet) { t.ComputeScore(quiet); }

@@ -42,6 +42,11 @@ public:
     // window, then the events it queued.
     void tick(int n = 1);
 
+    // The seconds that the test clock has counted against the time limit.
+    void setLimitSeconds(int seconds) { run->clock.LimitSeconds = seconds; }
+    // As an evaluation leaves the answers bar: it has drawn the step of the current position.
+    void evaluationDrewScoreStep() { run->bars[ProgressBars::ScoreStepDrawn] = 1; }
+
     // The bytes of the results file as the run left them (empty when there is none).
     QByteArray resultsBytes() const;
 

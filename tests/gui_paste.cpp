@@ -1,0 +1,391 @@
+// Pasting into every text box of the program, whatever the clipboard holds: Ctrl+V,
+// Shift+Insert and the middle mouse button. A paste without text does nothing, a paste of text
+// inserts what the results file's code page can hold, and the program runs on.
+// The middle button pastes the selection clipboard: where the platform has none (offscreen) it
+// pastes nothing; under X11 the same table checks what it pastes.
+
+#include "app/colour_dialog_view.h"
+#include "app/main_view.h"
+#include "app/qt_services.h"
+#include "gui_driving.h"
+#include "platform/cp1251.h"
+#include "support/results_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+enum class Box { Name, Number, Class, HelpBox, QuestionBox, ColourSample };
+// Cleared: the clipboard holds no data. NoFormats: it holds data that names no format, as the
+// X11 clipboard hands over when nothing has been copied (or Ctrl has just emptied it).
+enum class Held { Cleared, NoFormats, ImageOnly, Text };
+enum class Gesture { CtrlV, ShiftInsert, MiddleClick };
+
+// Text with characters that code page 1251 cannot hold ("Ω", "ë"); the rest is kept.
+const QString ClipboardText = QStringLiteral("Ωмега ë");
+const QString KeptText = QStringLiteral("мега ");
+
+// Justification on every question (the help box takes text), registration required, the
+// colour menu on, a TXT results file.
+QMap<int, double> settings(bool copyingAllowed)
+{
+    return {{CopyingAllowed, copyingAllowed ? 1 : 0}, {RegistrationRequired, 1}, {JustificationMode, 1},
+            {ColourDialog, 1}, {ResultsFileNumber, 1}, {ResultsFileFormat, 3}};
+}
+
+// Fills both clipboards (the selection one where the platform has it) as the state asks.
+void fillClipboard(Held held)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QList<QClipboard::Mode> modes{QClipboard::Clipboard};
+    if (clipboard->supportsSelection())
+        modes.append(QClipboard::Selection);
+    for (const QClipboard::Mode mode : modes) {
+        switch (held) {
+        case Held::Cleared: clipboard->clear(mode); break;
+        case Held::NoFormats: clipboard->setMimeData(new QMimeData, mode); break;
+        case Held::ImageOnly: {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            clipboard->setImage(image, mode);
+            break;
+        }
+        case Held::Text: clipboard->setText(ClipboardText, mode); break;
+        }
+    }
+}
+
+// The widget that takes the mouse and keys of a text box, and its text.
+QWidget *mouseTarget(QWidget *box)
+{
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+        return area->viewport();
+    return box;
+}
+
+QString textOf(QWidget *box)
+{
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
+        return edit->toPlainText();
+    return static_cast<QLineEdit *>(box)->text();
+}
+
+// Clicks into the box, goes to the end of its text and pastes with the gesture. The middle
+// button pastes the selection clipboard, at the end of the text where the click lands.
+void paste(QWidget *box, Gesture gesture)
+{
+    QWidget *target = mouseTarget(box);
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 4, target->height() - 4));
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_End);
+    switch (gesture) {
+    case Gesture::CtrlV:
+        // The Ctrl key goes down first, as on a keyboard.
+        QTest::keyPress(box, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(box, Qt::Key_Control);
+        break;
+    case Gesture::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case Gesture::MiddleClick:
+        QTest::mouseClick(target, Qt::MiddleButton, {}, QPoint(target->width() - 4, target->height() - 4));
+        break;
+    }
+}
+
+// A run before registration in the real window with the real clipboard and dialogs.
+struct Window {
+    explicit Window(bool copyingAllowed) : run(settings(copyingAllowed))
+    {
+        run.t.svc.clipboard = &clipboard;
+        run.start();
+        run.t.svc.dialogs = &dialogs;
+        view = std::make_unique<MainView>(run.t);
+        view->attachDialogs(dialogs);
+        view->resize(1000, 750);
+        view->show();
+        view->activateWindow();
+        active = QTest::qWaitForWindowActive(view.get());
+    }
+    QWidget *name() const { return view->textDru(0); }
+    QWidget *number() const { return view->klas(0)->lineEdit(); }
+    QWidget *klass() const { return view->klas(1)->lineEdit(); }
+
+    // Registers as the learner does and stands at question 1, which asks for a justification.
+    void registerLearner()
+    {
+        QTest::mouseClick(name(), Qt::LeftButton);
+        typeKeys(name(), QStringLiteral("Ана"));
+        QTest::mouseClick(number(), Qt::LeftButton);
+        typeKeys(number(), QStringLiteral("1"));
+        QTest::mouseClick(klass(), Qt::LeftButton);
+        typeKeys(klass(), QStringLiteral("9а"));
+        // The first question asks for a justification and says so in a box.
+        whenMessageBox([](QMessageBox *box) { box->buttons().constFirst()->click(); });
+        QTest::mouseClick(view->button(EnterButton), Qt::LeftButton);
+        // The window is active again once the box has gone (the offscreen platform leaves
+        // no window active).
+        view->activateWindow();
+        active = QTest::qWaitForWindowActive(view.get());
+    }
+
+    // Clicks "Цвят/шрифт" on the menu bar and acts on the dialog while it is open.
+    bool inColourDialog(const std::function<void(ColourDialogView *)> &act)
+    {
+        bool seen = false;
+        whenShown<ColourDialogView>(
+            [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
+            [&seen, act](ColourDialogView *dialog) {
+                seen = true;
+                QPointer<ColourDialogView> open(dialog);
+                act(dialog);
+                if (open && open->isVisible())
+                    open->close();
+            });
+        QMenuBar *bar = view->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(1)).center());
+        return seen;
+    }
+
+    // Leaves through the exit menu with Yes; the results file then holds the report.
+    void leave()
+    {
+        whenMessageBox([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        view->exitAction()->trigger();
+    }
+
+    QuizRun run;
+    QtClipboard clipboard;
+    QtDialogs dialogs;
+    std::unique_ptr<MainView> view;
+    bool active = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(Held)
+Q_DECLARE_METATYPE(Gesture)
+
+class GuiPasteTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pasteIntoEveryTextBox_data();
+    void pasteIntoEveryTextBox();
+    void pasteWithoutTextKeepsTheSelection_data();
+    void pasteWithoutTextKeepsTheSelection();
+    void ctrlVWithCopyBlockingKeepsTheRun();
+    void dropsWithoutTextAreRefused();
+};
+
+void GuiPasteTest::pasteIntoEveryTextBox_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Held>("held");
+    QTest::addColumn<Gesture>("gesture");
+    const std::pair<Box, const char *> boxes[] = {{Box::Name, "name"},
+                                                  {Box::Number, "number"},
+                                                  {Box::Class, "class"},
+                                                  {Box::HelpBox, "help box"},
+                                                  {Box::QuestionBox, "question box (read-only)"},
+                                                  {Box::ColourSample, "colour sample (read-only)"}};
+    const std::pair<Held, const char *> states[] = {{Held::Cleared, "cleared clipboard"},
+                                                    {Held::NoFormats, "data without formats"},
+                                                    {Held::ImageOnly, "image only"},
+                                                    {Held::Text, "text"}};
+    const std::pair<Gesture, const char *> gestures[] = {{Gesture::CtrlV, "Ctrl+V"},
+                                                         {Gesture::ShiftInsert, "Shift+Insert"},
+                                                         {Gesture::MiddleClick, "middle click"}};
+    for (const auto &[box, boxName] : boxes)
+        for (const auto &[held, heldName] : states)
+            for (const auto &[gesture, gestureName] : gestures)
+                QTest::addRow("%s, %s, %s", boxName, heldName, gestureName) << box << held << gesture;
+}
+
+void GuiPasteTest::pasteIntoEveryTextBox()
+{
+    QFETCH(Box, box);
+    QFETCH(Held, held);
+    QFETCH(Gesture, gesture);
+    Window w(true);
+    QVERIFY(w.active);
+    // The middle button pastes the selection clipboard, which not every platform has.
+    const bool pastes = held == Held::Text
+        && (gesture != Gesture::MiddleClick || QGuiApplication::clipboard()->supportsSelection());
+    const bool readOnly = box == Box::QuestionBox || box == Box::ColourSample;
+    const QString added = pastes && !readOnly ? KeptText : QString();
+
+    QString before, after;
+    if (box == Box::ColourSample) {
+        QVERIFY(w.inColourDialog([&](ColourDialogView *dialog) {
+            before = dialog->sample()->text();
+            fillClipboard(held);
+            paste(dialog->sample(), gesture);
+            after = dialog->sample()->text();
+        }));
+        QCOMPARE(after, before + added);
+        QCOMPARE(w.view->endStatus(), -1);
+        return;
+    }
+    QWidget *target = nullptr;
+    switch (box) {
+    case Box::Name: target = w.name(); break;
+    case Box::Number: target = w.number(); break;
+    case Box::Class: target = w.klass(); break;
+    case Box::HelpBox:
+    case Box::QuestionBox:
+        w.registerLearner();
+        QVERIFY(w.active);
+        QCOMPARE(w.run.t.navigation.position(), int16_t(1));
+        target = w.view->textOtg(box == Box::HelpBox ? 7 : 0);
+        QCOMPARE(static_cast<QPlainTextEdit *>(target)->isReadOnly(), readOnly);
+        break;
+    case Box::ColourSample: break;
+    }
+    if (!readOnly) {
+        QTest::mouseClick(mouseTarget(target), Qt::LeftButton);
+        typeKeys(target, QStringLiteral("Ан"));
+    }
+    before = textOf(target);
+    fillClipboard(held);
+    paste(target, gesture);
+    QCOMPARE(textOf(target), before + added);
+    QCOMPARE(w.view->endStatus(), -1);
+}
+
+void GuiPasteTest::pasteWithoutTextKeepsTheSelection_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Held>("held");
+    QTest::addColumn<Gesture>("gesture");
+    const std::pair<Box, const char *> boxes[] = {
+        {Box::Name, "name"}, {Box::Number, "number"}, {Box::Class, "class"}, {Box::HelpBox, "help box"}};
+    const std::pair<Held, const char *> states[] = {{Held::Cleared, "cleared clipboard"},
+                                                    {Held::NoFormats, "data without formats"},
+                                                    {Held::ImageOnly, "image only"},
+                                                    {Held::Text, "foreign text only"}};
+    for (const auto &[box, boxName] : boxes)
+        for (const auto &[held, heldName] : states) {
+            QTest::addRow("%s, %s, Ctrl+V", boxName, heldName) << box << held << Gesture::CtrlV;
+            QTest::addRow("%s, %s, Shift+Insert", boxName, heldName) << box << held << Gesture::ShiftInsert;
+        }
+}
+
+// A paste that brings nothing the box can take leaves the selected text where it is.
+void GuiPasteTest::pasteWithoutTextKeepsTheSelection()
+{
+    QFETCH(Box, box);
+    QFETCH(Held, held);
+    QFETCH(Gesture, gesture);
+    Window w(true);
+    QVERIFY(w.active);
+    QWidget *target = box == Box::Name ? w.name() : box == Box::Number ? w.number() : w.klass();
+    if (box == Box::HelpBox) {
+        w.registerLearner();
+        QVERIFY(w.active);
+        target = w.view->textOtg(7);
+    }
+    QTest::mouseClick(mouseTarget(target), Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+    typeKeys(target, QStringLiteral("Ан"));
+    const QString before = textOf(target);
+    QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier); // selects "н"
+    if (held == Held::Text)
+        QApplication::clipboard()->setText(QStringLiteral("Ωë")); // nothing the box can keep
+    else
+        fillClipboard(held);
+    if (gesture == Gesture::CtrlV) {
+        QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(target, Qt::Key_Control);
+    } else {
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(textOf(target), before);
+    QCOMPARE(w.view->endStatus(), -1);
+}
+
+// With copy blocking on, the Ctrl key empties the clipboard just before V pastes it: the run
+// goes on, and leaving it writes the report with the justification as typed.
+void GuiPasteTest::ctrlVWithCopyBlockingKeepsTheRun()
+{
+    Window w(false);
+    QVERIFY(w.active);
+    w.registerLearner();
+    QVERIFY(w.active);
+    QCOMPARE(w.run.t.navigation.position(), int16_t(1));
+    QPlainTextEdit *helpBox = w.view->textOtg(7);
+    QVERIFY(!helpBox->isReadOnly());
+    QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);
+    QTest::keyClick(helpBox, Qt::Key_End, Qt::ControlModifier);
+    typeKeys(helpBox, QStringLiteral("кварц"));
+    const QString before = helpBox->toPlainText();
+    QApplication::clipboard()->setText(ClipboardText);
+    paste(helpBox, Gesture::CtrlV);
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+    QCOMPARE(helpBox->toPlainText(), before);
+    QCOMPARE(w.view->endStatus(), -1);
+
+    w.leave();
+    QCOMPARE(w.view->endStatus(), 0);
+    const QString results = fromCp1251(w.run.resultsBytes());
+    QVERIFY2(results.contains(QStringLiteral("кварц")), qPrintable(results));
+    QVERIFY(cp1251Lines(w.run.resultsBytes()).size() > 1);
+}
+
+// A drag over the help box without text in it (an image) is refused, one with text is taken.
+void GuiPasteTest::dropsWithoutTextAreRefused()
+{
+    Window w(true);
+    QVERIFY(w.active);
+    w.registerLearner();
+    QPlainTextEdit *helpBox = w.view->textOtg(7);
+    QWidget *viewport = helpBox->viewport();
+    const QString before = helpBox->toPlainText();
+    const QPoint at = viewport->rect().center();
+
+    const auto drag = [&](const QMimeData &data) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        if (!move.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+        return drop.isAccepted();
+    };
+
+    QMimeData image;
+    image.setImageData(QImage(8, 8, QImage::Format_RGB32));
+    QVERIFY(!drag(image));
+    QMimeData empty;
+    QVERIFY(!drag(empty));
+    QCOMPARE(helpBox->toPlainText(), before);
+
+    QMimeData text;
+    text.setText(ClipboardText);
+    QVERIFY(drag(text));
+    QVERIFY2(helpBox->toPlainText().contains(KeptText), qPrintable(helpBox->toPlainText()));
+    QVERIFY(!helpBox->toPlainText().contains(QChar(0x03A9)));
+    QCOMPARE(w.view->endStatus(), -1);
+}
+
+QTEST_MAIN(GuiPasteTest)
+#include "gui_paste.moc"
