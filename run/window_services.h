@@ -8,7 +8,7 @@
 namespace veriton {
 
 struct WindowServices : Services {
-    ColourDialogWindow *colourDialog = nullptr;
+    ColourDialogWindow *colourDialog = nullptr; // the view sets its own when it attaches its dialogs
 };
 
 } // namespace veriton
