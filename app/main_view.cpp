@@ -18,18 +18,17 @@ namespace veriton {
 
 MainView::MainView(TestNach &logic, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      logic_(logic), model_(logic.form)
+      logic_(logic), state_(logic.windowState()), model_(state_.form())
 {
     setObjectName(QStringLiteral("Test_Nach"));
     buildWidgets();
     buildMenus();
-    // The logic reaches the selection of the focused control through the widgets.
+    // The logic reaches the selection of the focused control through the widgets, draws on the
+    // window's surface and shows the window in the middle of a handler; events that it queues
+    // for itself come back through dispatch.
     selection_ = std::make_unique<WidgetSelection>(textOtg_);
-    logic_.svc.selection = selection_.get();
-    // The logic draws on the window's surface and shows the window in the middle of a handler.
-    logic_.svc.surface = surface_;
-    // Events that the logic queues for itself come back through dispatch.
-    logic_.svc.events = this;
+    services_ = {.selection = selection_.get(), .surface = surface_, .events = this};
+    state_.attachView(services_);
     // One filter for the whole program: it sees every key before the focused control (key
     // preview) and the mouse presses on the window and on its text boxes.
     qApp->installEventFilter(this);
@@ -40,38 +39,35 @@ MainView::MainView(TestNach &logic, QWidget *parent)
 MainView::~MainView()
 {
     qApp->removeEventFilter(this);
-    if (logic_.svc.selection == selection_.get())
-        logic_.svc.selection = nullptr;
-    if (logic_.svc.surface == surface_)
-        logic_.svc.surface = nullptr;
-    if (logic_.svc.events == this)
-        logic_.svc.events = nullptr;
+    state_.detachView(services_);
 }
 
 void MainView::buildWidgets()
 {
+    // The controls' widgets copy what the learner does on them into the model.
+    FormModel &input = state_.learnerInput();
     surface_ = new SurfaceWidget(this, [this] { refresh(); });
     setCentralWidget(surface_);
     // The bar shapes are shown at the window's scale.
     binding_.setPlacement([this](const Control &control) { return model_.shownRect(control); });
 
     // Made in this order, so that later controls lie over earlier ones.
-    QWidget *frames[3] = {nullptr, binding_.create(model_.Frame[1], surface_),
-                          binding_.create(model_.Frame[2], surface_)};
+    QWidget *frames[3] = {nullptr, binding_.create(input.Frame[1], surface_),
+                          binding_.create(input.Frame[2], surface_)};
     for (int i = 0; i < 8; ++i)
-        textOtg_[i] = static_cast<QPlainTextEdit *>(binding_.create(model_.Text_otg[i], surface_));
+        textOtg_[i] = static_cast<QPlainTextEdit *>(binding_.create(input.Text_otg[i], surface_));
     for (int i = 0; i < 6; ++i) {
-        cmdTest_[i] = static_cast<QPushButton *>(binding_.create(model_.cmdTest[i], surface_));
+        cmdTest_[i] = static_cast<QPushButton *>(binding_.create(input.cmdTest[i], surface_));
         connect(cmdTest_[i], &QPushButton::clicked, this, [this, i] {
             dispatch([this, i] { logic_.cmdTest_Click(i); });
         });
     }
     for (int i = 1; i <= 6; ++i) {
-        option_[i] = static_cast<QRadioButton *>(binding_.create(model_.Otgowor_E[i], frames[1]));
+        option_[i] = static_cast<QRadioButton *>(binding_.create(input.Otgowor_E[i], frames[1]));
         connect(option_[i], &QRadioButton::clicked, this, [this, i] {
             dispatch([this, i] { logic_.learnerClicksOptionButton(i); });
         });
-        check_[i] = static_cast<QCheckBox *>(binding_.create(model_.Otgowor_M[i], frames[2]));
+        check_[i] = static_cast<QCheckBox *>(binding_.create(input.Otgowor_M[i], frames[2]));
         connect(check_[i], &QCheckBox::clicked, this, [this, i] {
             dispatch([this, i] { logic_.learnerClicksCheckBox(i); });
         });
@@ -79,13 +75,13 @@ void MainView::buildWidgets()
     // The bar legends Label1(2) and Label1(3) stand over the bars to show their tooltips; a
     // press on them belongs to the window (eventFilter).
     for (int i = 0; i < 4; ++i)
-        label1_[i] = static_cast<QLabel *>(binding_.create(model_.Label1[i], surface_));
+        label1_[i] = static_cast<QLabel *>(binding_.create(input.Label1[i], surface_));
     for (int i = 0; i < 5; ++i)
-        textDru_[i] = static_cast<QLineEdit *>(binding_.create(model_.Text_Dru[i], surface_));
+        textDru_[i] = static_cast<QLineEdit *>(binding_.create(input.Text_Dru[i], surface_));
     for (int i = 0; i < 2; ++i)
-        klas_[i] = static_cast<QComboBox *>(binding_.create(model_.klas[i], surface_));
+        klas_[i] = static_cast<QComboBox *>(binding_.create(input.klas[i], surface_));
     buildPictures();
-    for (auto &shape : model_.Shape_Lenta)
+    for (auto &shape : input.Shape_Lenta)
         binding_.create(shape, surface_);
 }
 
@@ -96,21 +92,22 @@ double MainView::pixelsPerTwip() const
 
 void MainView::buildPictures()
 {
+    FormModel &input = state_.learnerInput();
     panel_ = new PictureBoxWidget(pictureStore_, surface_);
-    binding_.bind(model_.Picture_T, panel_);
+    binding_.bind(input.Picture_T, panel_);
     connect(panel_, &PictureBoxWidget::clicked, this, [this] {
         dispatch([this] { logic_.Picture_T_Click(); });
     });
     // The bars lie inside the panel's border, where the panel's coordinates start.
-    hScroll_ = static_cast<QScrollBar *>(binding_.create(model_.HScroll_T, panel_->surface()));
-    vScroll_ = static_cast<QScrollBar *>(binding_.create(model_.VScroll_T, panel_->surface()));
+    hScroll_ = static_cast<QScrollBar *>(binding_.create(input.HScroll_T, panel_->surface()));
+    vScroll_ = static_cast<QScrollBar *>(binding_.create(input.VScroll_T, panel_->surface()));
     using Handler = void (TestNach::*)();
     const struct {
         QScrollBar *bar;
         Control *control;
         Handler change, scroll;
-    } bars[] = {{hScroll_, &model_.HScroll_T, &TestNach::HScroll_T_Change, &TestNach::HScroll_T_Scroll},
-                {vScroll_, &model_.VScroll_T, &TestNach::VScroll_T_Change, &TestNach::VScroll_T_Scroll}};
+    } bars[] = {{hScroll_, &input.HScroll_T, &TestNach::HScroll_T_Change, &TestNach::HScroll_T_Scroll},
+                {vScroll_, &input.VScroll_T, &TestNach::VScroll_T_Change, &TestNach::VScroll_T_Scroll}};
     for (const auto &b : bars) {
         // Scroll while the thumb is dragged; Change once the position has changed (a click on
         // an arrow or the track, a key, the end of a drag).
@@ -135,11 +132,11 @@ void MainView::showPictures()
 {
     const double scale = pixelsPerTwip();
     // The picture of a reveal is decoded as the reveal starts, so that no tile waits for it.
-    const QString revealed = logic_.reveal.pictureBeingRevealed();
+    const QString revealed = state_.pictureBeingRevealed();
     if (!revealed.isEmpty())
         pictureStore_.image(revealed);
     panel_->showModel(model_.Picture_T.backColor, model_.Picture_T.picture, &model_.Picture_T_copies, scale);
-    enlarged_->showModel(logic_.pictures.enlargedView, scale, [this](double twips) { return pixels(twips); });
+    enlarged_->showModel(state_.enlargedView(), scale, [this](double twips) { return pixels(twips); });
 }
 
 void MainView::buildMenus()

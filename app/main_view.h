@@ -8,6 +8,7 @@
 #include "app/tick_timer.h"
 #include "app/widget_selection.h"
 #include "run/test_nach.h"
+#include "run/window_state.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -98,8 +99,10 @@ private:
     // The window's inner area has a new size: the logic places the controls anew.
     void innerSizeChanged();
 
+    // The logic's event handlers; what the view shows of it and its services go through state_.
     TestNach &logic_;
-    FormModel &model_;
+    WindowState &state_;
+    const FormModel &model_;
     ControlBinding binding_;
     int depth_ = 0;
     int endStatus_ = -1;
@@ -121,6 +124,8 @@ private:
     QAction *authorAction_ = nullptr;
 
     std::unique_ptr<WidgetSelection> selection_;
+    // What the view has handed the logic (selection_, surface_, this as the event queue).
+    ViewServices services_;
 
     // The pictures: decoded once for the panel and the enlarged view.
     PictureStore pictureStore_;

@@ -117,8 +117,9 @@ void MainView::closeEvent(QCloseEvent *event)
 
 void MainView::innerSizeChanged()
 {
-    model_.innerWidth = pixelsToTwips(surface_->width(), surface_);
-    model_.innerHeight = pixelsToTwips(surface_->height(), surface_);
+    FormModel &input = state_.learnerInput();
+    input.innerWidth = pixelsToTwips(surface_->width(), surface_);
+    input.innerHeight = pixelsToTwips(surface_->height(), surface_);
     dispatch([this] { logic_.Form_Resize(); });
 }
 

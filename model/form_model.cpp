@@ -225,7 +225,7 @@ void FormModel::setOptionButton(int i, bool on)
         onOptionClick(i);
 }
 
-std::array<MenuItem *, 8> FormModel::helpItems()
+std::array<const MenuItem *, 8> FormModel::helpItems() const
 {
     return {&mnu_help_Za_Test,       &mnu_Revim_na_Test,      &mnu_Test_Dis_Otgowori0,
             &mnu_help_Ochakw_rez,    &mnu_help_dopuln_pomosh, &mnu_help_dopuln_wypros,

@@ -195,7 +195,7 @@ public:
     void setOptionButton(int i, bool on);
 
     // The eight items of the Help menu, in menu order.
-    std::array<MenuItem *, 8> helpItems();
+    std::array<const MenuItem *, 8> helpItems() const;
 
     // A control's rectangle as the window shows it, in twips of the current inner size.
     TwipRect shownRect(const Control &control) const;

@@ -1,8 +1,11 @@
 // The texts of the Help menu, the description of the test's mode, and the offer of the
 // per-question helps with the record of their use.
 
+#include "run/help_menu.h"
+
 #include "run/question_text.h"
-#include "run/test_nach.h"
+
+#include <QStringList>
 
 namespace veriton {
 
@@ -29,38 +32,44 @@ QString exactlyOne(int value, const char *first, const char *second)
 
 } // namespace
 
-// A page of the Help menu replaces the help box's whole text; a justification it holds is
-// stored first.
-void TestNach::showHelpPage(const QString &text)
+HelpMenu::HelpMenu(FormModel &form, const TestContent &content, const std::array<int16_t, 71> &settings,
+                   QuestionRecords &questions, HelpMenuHost &host)
+    : form_(form), content_(content), settings_(settings), questions_(questions), host_(host)
 {
-    navigation.showProgramText(text);
 }
 
-void TestNach::mnu_help_Za_Test_Click()
+// A justification the box holds is stored in its slot first, so that the learner's text is
+// not lost (after an explanation the slot holds it already, and the box is locked since).
+void HelpMenu::showHelpPage(const QString &text)
+{
+    host_.showProgramText(text);
+}
+
+void HelpMenu::showInstructions()
 {
     QString text = QStringLiteral(" ");
     const ListRef instructions = StartInstructions();
-    for (int r = 0; r < content.rowCount(instructions); ++r)
-        text += CrLf + content.row(instructions, r);
+    for (int r = 0; r < content_.rowCount(instructions); ++r)
+        text += CrLf + content_.row(instructions, r);
     showHelpPage(text);
 }
 
-void TestNach::ShowQuestionHelp(int page)
+void HelpMenu::ShowQuestionHelp(int page)
 {
-    showHelpPage(helpText(content, QuestionList(page), page));
+    showHelpPage(helpText(content_, QuestionList(page), page));
 }
 
-void TestNach::ShowAnswersHelp(int page)
+void HelpMenu::ShowAnswersHelp(int page)
 {
-    showHelpPage(helpText(content, AnswerList(page), page));
+    showHelpPage(helpText(content_, AnswerList(page), page));
 }
 
-void TestNach::ShowOtherHelp(int page)
+void HelpMenu::ShowOtherHelp(int page)
 {
-    showHelpPage(helpText(content, ExplanationList(page), page));
+    showHelpPage(helpText(content_, ExplanationList(page), page));
 }
 
-void TestNach::mnu_Revim_na_Test_Click()
+void HelpMenu::showTestMode()
 {
     const bool shuffled = setting(ShuffleQuestions) == 1 || setting(ShuffleAnswers) == 1;
     const QString suffix3 = QStringLiteral(" промяна поредността на въпроси/отговори");
@@ -74,9 +83,9 @@ void TestNach::mnu_Revim_na_Test_Click()
                    "   - полуотворен тест - задължително се въвежда текст за аргументиране на отговора",
                    "   - затворен тест"),
         exactlyOne(setting(TrainingMode), "   - обучаващ и оценяващ", "   - оценяващ"),
-        QStringLiteral("     Броят въпроси в теста е ") + content.row(TestDescription(), 4),
+        QStringLiteral("     Броят въпроси в теста е ") + content_.row(TestDescription(), 4),
         QStringLiteral("     Минималният брой въпроси, на който задължително трябва да отговорите е ")
-            + QLatin1Char(' ') + QString::number(ObligatoryCount),
+            + QLatin1Char(' ') + QString::number(host_.obligatoryCount()),
     };
     QString text = QStringLiteral(" ");
     for (const QString &line : lines)
@@ -84,41 +93,40 @@ void TestNach::mnu_Revim_na_Test_Click()
     showHelpPage(text);
 }
 
-void TestNach::mnu_Test_Dis_Otgowori0_Click() { ShowAnswersHelp(0); }
-void TestNach::mnu_help_Ochakw_rez_Click() { ShowQuestionHelp(0); }
-void TestNach::mnu_help_dopuln_pomosh_Click() { ShowOtherHelp(0); }
-
-void TestNach::mnu_help_dopuln_wypros_Click()
+void HelpMenu::useQuestionHelp()
 {
-    setCharAt(questions[navigation.questionIndex()].HelpUsage, 2, QLatin1Char('2'));
-    ShowQuestionHelp(navigation.questionIndex());
+    const int q = host_.questionIndex();
+    setCharAt(questions_[size_t(q)].HelpUsage, 2, QLatin1Char('2'));
+    ShowQuestionHelp(q);
 }
 
-void TestNach::mnu_Test_Dis_OtgoworiN_Click()
+void HelpMenu::useAnswersHelp()
 {
-    ShowAnswersHelp(navigation.questionIndex());
-    setCharAt(questions[navigation.questionIndex()].HelpUsage, 3, QLatin1Char('2'));
+    const int q = host_.questionIndex();
+    ShowAnswersHelp(q);
+    setCharAt(questions_[size_t(q)].HelpUsage, 3, QLatin1Char('2'));
 }
 
-void TestNach::mnu_help_dopuln_pomoshN_Click()
+void HelpMenu::useOtherHelp()
 {
-    ShowOtherHelp(navigation.questionIndex());
-    setCharAt(questions[navigation.questionIndex()].HelpUsage, 4, QLatin1Char('2'));
+    const int q = host_.questionIndex();
+    ShowOtherHelp(q);
+    setCharAt(questions_[size_t(q)].HelpUsage, 4, QLatin1Char('2'));
 }
 
-void TestNach::UpdateQuestionHelp()
+void HelpMenu::UpdateQuestionHelp()
 {
-    const int q = navigation.questionIndex();
-    QString &usage = questions[q].HelpUsage;
-    form.cmdTest[EnterButton].enabled = false;
-    form.cmdTest[EnterButton].visible = false;
+    const int q = host_.questionIndex();
+    QString &usage = questions_[size_t(q)].HelpUsage;
+    form_.cmdTest[EnterButton].enabled = false;
+    form_.cmdTest[EnterButton].visible = false;
 
-    if (setting(TrainingMode) > 0 && content.rowCount(ExplanationList(q)) > 0
+    if (setting(TrainingMode) > 0 && content_.rowCount(ExplanationList(q)) > 0
         && charAt(usage, 5) < QLatin1Char('1'))
         setCharAt(usage, 5, QLatin1Char('1'));
     if (setting(WrongAnswerRemoval) > 0)
         setCharAt(usage, 1, QLatin1Char('1'));
-    if (setting(HelpHints) < 1 || ArgumentMode != 0)
+    if (setting(HelpHints) < 1 || host_.argumentMode() != 0)
         return;
 
     // Each per-question item is offered when the question has that help.
@@ -127,20 +135,20 @@ void TestNach::UpdateQuestionHelp()
         ListRef list;
         int usageChar;
     };
-    const Offer offers[3] = {{form.mnu_help_dopuln_wypros, QuestionList(q), 2},
-                             {form.mnu_Test_Dis_OtgoworiN, AnswerList(q), 3},
-                             {form.mnu_help_dopuln_pomoshN, ExplanationList(q), 4}};
+    const Offer offers[3] = {{form_.mnu_help_dopuln_wypros, QuestionList(q), 2},
+                             {form_.mnu_Test_Dis_OtgoworiN, AnswerList(q), 3},
+                             {form_.mnu_help_dopuln_pomoshN, ExplanationList(q), 4}};
     bool anyShown = false;
     for (const Offer &offer : offers) {
-        const bool has = !content.row(offer.list, 0).isEmpty();
+        const bool has = !content_.row(offer.list, 0).isEmpty();
         offer.item.visible = has;
         if (has && charAt(usage, offer.usageChar) == QLatin1Char('0'))
             setCharAt(usage, offer.usageChar, QLatin1Char('1'));
         anyShown = anyShown || has;
     }
     if (anyShown) {
-        form.cmdTest[EnterButton].enabled = true;
-        form.cmdTest[EnterButton].visible = true;
+        form_.cmdTest[EnterButton].enabled = true;
+        form_.cmdTest[EnterButton].visible = true;
     }
 }
 

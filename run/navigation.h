@@ -15,13 +15,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <algorithm>
 #include <memory>
 
 namespace veriton {
-
-namespace test {
-class QuizRun;
-}
 
 // What navigation needs of the run around it; the main window's logic provides it.
 class NavigationHost {
@@ -90,10 +87,17 @@ public:
     // The presentation selects the question of the position; the results report walks through
     // the questions; start-up stands before the first.
     void setQuestionIndex(int q) { QuestionIndex = int16_t(q); }
+    // Stands the run at `position`, showing content question `question` with the help box
+    // holding `holds`, as moving there leaves it; for setting up a run without its earlier steps.
+    void placeAt(int position, int question, HelpBoxText holds)
+    {
+        Position = int16_t(position);
+        MaxPosition = std::max(MaxPosition, Position);
+        QuestionIndex = int16_t(question);
+        helpBoxHolds = holds;
+    }
 
 private:
-    // The fixture places a run at a question the way navigation does.
-    friend class test::QuizRun;
 
     void UnlockAnswers();
     void ClearScore();

@@ -24,7 +24,7 @@ public:
     void presentQuestion() override { run_.PresentQuestion(); }
     void restoreAnswerMarks() override { run_.RestoreAnswerMarks(); }
     void showAnswerKey(int mode) override { run_.ShowAnswerKey(mode); }
-    void updateQuestionHelp() override { run_.UpdateQuestionHelp(); }
+    void updateQuestionHelp() override { run_.help.UpdateQuestionHelp(); }
     void updateAnswerBars() override { run_.UpdateAnswerBars(); }
     void resetTimeBar() override { run_.ResetTimeBar(); }
 

@@ -1,5 +1,7 @@
 // The command buttons, the learner's registration and the preparation of a new run.
 
+#include "run/registration.h"
+
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -9,7 +11,7 @@ void TestNach::cmdTest_Click(int index)
     switch (index) {
     case 0:
         if (navigation.questionIndex() == 0)
-            StartTest();
+            registration.StartTest();
         else
             popUpHelpMenu();
         break;
@@ -17,7 +19,7 @@ void TestNach::cmdTest_Click(int index)
         if (!isAnswered(navigation.questionIndex()))
             Greska_Otgowor1(24);
         else if (navigation.maxPosition() > 1)
-            ComputeScore(0);
+            score.ComputeScore(0);
         break;
     case 2: navigation.ExplainQuestion(); break;
     case 3: navigation.PreviousQuestion(); break;
@@ -27,12 +29,18 @@ void TestNach::cmdTest_Click(int index)
     }
 }
 
-void TestNach::StartTest()
+LearnerRegistration::LearnerRegistration(FormModel &form, const std::array<int16_t, 71> &settings,
+                                         LearnerRegistrationHost &host)
+    : form_(form), settings_(settings), host_(host)
 {
-    Control &name = form.Text_Dru[LearnerNameBox];
+}
+
+void LearnerRegistration::StartTest()
+{
+    Control &name = form_.Text_Dru[LearnerNameBox];
     if (setting(RegistrationRequired) >= 1) {
         if (FindEmptyField() != 0) {
-            Greska_Otgowor1(4);
+            host_.showMessage(4);
             return;
         }
     } else if (name.text.isEmpty()) {
@@ -41,17 +49,17 @@ void TestNach::StartTest()
 
     // A registration that cannot keep its results file changes nothing: the window goes back
     // to this state and the learner may press "Въведи" again.
-    const FormModel beforeRegistration = form;
+    const FormModel beforeRegistration = form_;
     const QString keptName = name.text;
     name.text = QStringLiteral("Генерирам последователността на въпросите");
 
-    for (int i = 1; i <= AnswerCount; ++i) {
-        form.Otgowor_E[i].enabled = true;
-        form.Otgowor_M[i].enabled = true;
+    for (int i = 1; i <= host_.answerCount(); ++i) {
+        form_.Otgowor_E[i].enabled = true;
+        form_.Otgowor_M[i].enabled = true;
     }
     name.mousePointer = Pointer::NoDrop;
 
-    Control &help = form.cmdTest[EnterButton];
+    Control &help = form_.cmdTest[EnterButton];
     if (setting(HelpButton) < 1) {
         help.enabled = false;
         help.visible = false;
@@ -60,13 +68,13 @@ void TestNach::StartTest()
         help.toolTip = QStringLiteral(" Ще покаже допълнително обяснение (ако е въведено такова)");
     }
     if (setting(JustificationMode) > 0)
-        form.Text_otg[HelpBox].toolTip = QStringLiteral(" Изложете аргументите за избрания от Вас отговор! ");
+        form_.Text_otg[HelpBox].toolTip = QStringLiteral(" Изложете аргументите за избрания от Вас отговор! ");
 
-    form.Text_Dru[HintLineBox].visible = false;
-    form.Text_Dru[HintLineBox].enabled = false;
+    form_.Text_Dru[HintLineBox].visible = false;
+    form_.Text_Dru[HintLineBox].enabled = false;
 
     // Row 0 of each list keeps what the learner entered; the results file reads it there.
-    for (Control &combo : form.klas) {
+    for (Control &combo : form_.klas) {
         if (combo.items.isEmpty())
             combo.items.append(combo.text);
         else
@@ -74,36 +82,36 @@ void TestNach::StartTest()
     }
     name.enabled = false;
     for (int i : {1, 0}) {
-        Control &combo = form.klas[i];
+        Control &combo = form_.klas[i];
         combo.listIndex = 0;
         combo.text = combo.items[0];
         combo.enabled = false;
     }
 
-    Poema_Nastrojki();
+    host_.prepareRun();
 
-    form.Label1[3].visible = true;
-    form.Label1[1].visible = false;
-    form.Label1[0].visible = setting(TimeCounter) >= 1;
-    form.cmdTest[EvaluateButton].enabled = setting(Evaluation) >= 1;
-    form.cmdTest[ExplainButton].enabled = !(setting(KeyAfterExplanation) < 1 && setting(TrainingMode) < 1);
-    form.cmdTest[BackButton].enabled = setting(GoingBack) >= 1;
-    form.cmdTest[NextButton].enabled = true;
-    form.Timer1.enabled = true;
-    form.cmdTest[HintButton].visible = setting(WrongAnswerRemoval) >= 1;
+    form_.Label1[3].visible = true;
+    form_.Label1[1].visible = false;
+    form_.Label1[0].visible = setting(TimeCounter) >= 1;
+    form_.cmdTest[EvaluateButton].enabled = setting(Evaluation) >= 1;
+    form_.cmdTest[ExplainButton].enabled = !(setting(KeyAfterExplanation) < 1 && setting(TrainingMode) < 1);
+    form_.cmdTest[BackButton].enabled = setting(GoingBack) >= 1;
+    form_.cmdTest[NextButton].enabled = true;
+    form_.Timer1.enabled = true;
+    form_.cmdTest[HintButton].visible = setting(WrongAnswerRemoval) >= 1;
     name.text = keptName;
 
-    if (!WriteResultsHeader()) {
-        form = beforeRegistration;
+    if (!host_.writeResultsHeader()) {
+        form_ = beforeRegistration;
         return;
     }
-    navigation.NextQuestion();
+    host_.moveToFirstQuestion();
 }
 
-int TestNach::FindEmptyField()
+int LearnerRegistration::FindEmptyField() const
 {
     int result = 0;
-    for (const Control *control : form.controlsInOrder()) {
+    for (const Control *control : form_.controlsInOrder()) {
         if (!control->text.isEmpty())
             continue;
         if (control->kind == ControlKind::ComboBox)
@@ -116,7 +124,7 @@ int TestNach::FindEmptyField()
 
 void TestNach::Poema_Nastrojki()
 {
-    SetDefaultGrade();
+    score.SetDefaultGrade();
     form.caption = content.row(TestDescription(), 1);
     GenerateOrders();
     for (int i = 0; i <= QuestionCount; ++i) {
@@ -128,7 +136,7 @@ void TestNach::Poema_Nastrojki()
     form.Text_Dru[PercentBox].text.clear();
     form.Text_Dru[MarkBox].text.clear();
     questions[0].UserMarks = QStringLiteral("7     ");
-    EmptyHook();
+    registration.EmptyHook();
 }
 
 } // namespace veriton

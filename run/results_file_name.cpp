@@ -1,6 +1,7 @@
 // The results file's name, its existence test and the repetition guard at start-up.
 
 #include "run/results_file_name.h"
+#include "run/results_file.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -10,16 +11,24 @@ int TestNach::ReportFileStatus(const QString &drivePath) const
     return svc.files->exists(localPath(drivePath)) ? 0 : 1;
 }
 
-void TestNach::PrepareResultsFile()
+ResultsFile::ResultsFile(const Services &services, FormModel &form, const TestContent &content,
+                         const QuestionRecords &questions, std::unique_ptr<ResultsHost> host)
+    : svc_(services), form_(form), content_(content), questions_(questions), host_(std::move(host))
+{
+}
+
+ResultsFile::~ResultsFile() = default;
+
+void ResultsFile::PrepareResultsFile()
 {
     ResultsFilePath = resultsFileName();
 
-    if (InstallDriveType() != DriveFixed || ReportFileStatus(ResultsFilePath) != 0)
+    if (host_->installDriveType() != DriveFixed || host_->reportFileStatus(ResultsFilePath) != 0)
         return;
-    const QString local = localPath(ResultsFilePath);
-    if (svc.files->attributes(local) != AttrNormal)
-        svc.files->setNormal(local, nullptr);
-    svc.files->remove(local, nullptr);
+    const QString local = host_->localPath(ResultsFilePath);
+    if (svc_.files->attributes(local) != AttrNormal)
+        svc_.files->setNormal(local, nullptr);
+    svc_.files->remove(local, nullptr);
 }
 
 namespace {
@@ -42,17 +51,17 @@ int repetitionInterval(int record39)
 
 } // namespace
 
-void TestNach::CheckRepetitionInterval()
+void ResultsFile::CheckRepetitionInterval()
 {
     ResultsFilePath = resultsFileName();
-    const int record39 = setting(RepetitionInterval);
-    if (record39 != 0 && ReportFileStatus(ResultsFilePath) == 0) {
-        const auto modified = svc.files->modificationTime(localPath(ResultsFilePath));
+    const int record39 = host_->setting(RepetitionInterval);
+    if (record39 != 0 && host_->reportFileStatus(ResultsFilePath) == 0) {
+        const auto modified = svc_.files->modificationTime(host_->localPath(ResultsFilePath));
         // Whole seconds between the two moments, each taken to its whole second.
         const qint64 age =
-            modified ? svc.clock->now().toSecsSinceEpoch() - modified->toSecsSinceEpoch() : 0;
+            modified ? svc_.clock->now().toSecsSinceEpoch() - modified->toSecsSinceEpoch() : 0;
         if (age < repetitionInterval(record39))
-            ShowFatalMessage(20);
+            host_->showFatalMessage(20);
     }
     PrepareResultsFile();
 }
@@ -64,9 +73,10 @@ QString resultsFileName(const QString &testName, int number, int format)
         + ((format == 1 || format == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));
 }
 
-QString TestNach::resultsFileName() const
+QString ResultsFile::resultsFileName() const
 {
-    return veriton::resultsFileName(TestName, setting(ResultsFileNumber), setting(ResultsFileFormat));
+    return veriton::resultsFileName(host_->testName(), host_->setting(ResultsFileNumber),
+                                    host_->setting(ResultsFileFormat));
 }
 
 } // namespace veriton

@@ -5,6 +5,7 @@
 #include "content/number_text.h"
 #include "platform/cp1251.h"
 #include "run/answer_key.h"
+#include "run/results_file.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -20,9 +21,11 @@ QString fieldSeparator(int kind)
     return (kind == 1 || kind == 2) ? QStringLiteral(",") : QStringLiteral("\t");
 }
 
-QString headerLine(const TestNach &run, const QString &sep)
+} // namespace
+
+QString ResultsFile::headerLine(const QString &sep) const
 {
-    const QDateTime now = run.svc.clock->now();
+    const QDateTime now = svc_.clock->now();
     const QStringList fields = {
         QStringLiteral("Име на теста"),
         QStringLiteral("клас"),
@@ -34,19 +37,19 @@ QString headerLine(const TestNach &run, const QString &sep)
         QStringLiteral(" Час "),
         now.time().toString(QStringLiteral("HH:mm:ss")),
         QStringLiteral(" Вид пермутация "),
-        run.AnswerOrder,
+        host_->answerOrder(),
         QStringLiteral(" Допълнителни "),
     };
     return fields.join(sep);
 }
 
-QString summaryLine(const TestNach &run, const QString &sep)
+QString ResultsFile::summaryLine(const QString &sep) const
 {
     const QStringList fields = {
         QStringLiteral("% успеваемост: "),
-        percentText(run.Percent),
+        percentText(host_->percent()),
         QStringLiteral("Словесна оценка "),
-        run.form.Text_Dru[MarkBox].text,
+        form_.Text_Dru[MarkBox].text,
         QStringLiteral(" Въпрос "),
         QStringLiteral(" Отговор "),
         QStringLiteral(" Валидност "),
@@ -58,45 +61,43 @@ QString summaryLine(const TestNach &run, const QString &sep)
     return fields.join(sep);
 }
 
-QString questionLine(const TestNach &run, int w, const QString &sep)
+QString ResultsFile::questionLine(int w, const QString &sep) const
 {
-    const int n = run.AnswerCount;
+    const int n = host_->answerCount();
     const QString marks =
-        PermuteAnswerKey(run.AnswerOrder, run.questions[w].UserMarks, DisplayToContent, n).left(n);
+        PermuteAnswerKey(host_->answerOrder(), questions_[w].UserMarks, DisplayToContent, n).left(n);
     const QString answer = marks.leftJustified(6, QLatin1Char(' '));
-    const QString key = run.content.row(KeyList(), w).left(n).leftJustified(6, QLatin1Char(' '));
+    const QString key = content_.row(KeyList(), w).left(n).leftJustified(6, QLatin1Char(' '));
     int validity = answer == key ? 1 : -1;
     if (marks == QString(n, QLatin1Char('0')))
         validity = 0;
     const QStringList fields = {
-        run.TestName,
-        run.form.klas[1].items.value(0),
-        run.form.klas[0].items.value(0),
-        run.form.Text_Dru[LearnerNameBox].text,
+        host_->testName(),
+        form_.klas[1].items.value(0),
+        form_.klas[0].items.value(0),
+        form_.Text_Dru[LearnerNameBox].text,
         numberText(w),
         answer,
         numberText(validity) + QStringLiteral("_") + key,
-        numberText(run.content.number(WeightList(), w)),
-        numberText(run.questions[w].QuestionSeconds),
-        numberText(run.questions[w].AttemptCounts),
-        QStringLiteral("_") + run.questions[w].HelpUsage,
+        numberText(content_.number(WeightList(), w)),
+        numberText(questions_[w].QuestionSeconds),
+        numberText(questions_[w].AttemptCounts),
+        QStringLiteral("_") + questions_[w].HelpUsage,
     };
     return fields.join(sep);
 }
 
 // Puts the bytes in the results file in one step. A TEST folder that has gone since start-up
 // is made again first, so that the results still find their place.
-bool writeResultsFile(TestNach &run, const QByteArray &bytes, QString *reason)
+bool ResultsFile::writeResultsFile(const QByteArray &bytes, QString *reason)
 {
-    return run.svc.files->makeFolder(run.localPath(QStringLiteral("\\TEST")), reason)
-        && run.svc.files->replace(run.localPath(run.ResultsFilePath), bytes, reason);
+    return svc_.files->makeFolder(host_->localPath(QStringLiteral("\\TEST")), reason)
+        && svc_.files->replace(host_->localPath(ResultsFilePath), bytes, reason);
 }
-
-} // namespace
 
 // A registration entry as a field of the results file: commas, TABs and line breaks, which
 // would split the field or the line of a CSV or TXT file, become blanks.
-QString TestNach::StripCommas(const QString &text)
+QString ResultsFile::StripCommas(const QString &text)
 {
     QString result = text;
     for (QChar &c : result)
@@ -105,74 +106,74 @@ QString TestNach::StripCommas(const QString &text)
     return result;
 }
 
-bool TestNach::WriteResultsHeader()
+bool ResultsFile::WriteResultsHeader()
 {
-    if (setting(ResultsFileFormat) < 1)
+    if (host_->setting(ResultsFileFormat) < 1)
         return true;
     PrepareResultsFile();
-    const QString sep = fieldSeparator(setting(ResultsFileFormat));
+    const QString sep = fieldSeparator(host_->setting(ResultsFileFormat));
 
-    form.Text_Dru[LearnerNameBox].text = StripCommas(form.Text_Dru[LearnerNameBox].text);
-    for (Control &entry : form.klas) {
+    form_.Text_Dru[LearnerNameBox].text = StripCommas(form_.Text_Dru[LearnerNameBox].text);
+    for (Control &entry : form_.klas) {
         if (!entry.items.isEmpty())
             entry.items[0] = StripCommas(entry.items[0]);
     }
 
     QString reason;
-    const QByteArray bytes = toCp1251(headerLine(*this, sep) + LineEnd);
-    if (writeResultsFile(*this, bytes, &reason))
+    const QByteArray bytes = toCp1251(headerLine(sep) + LineEnd);
+    if (writeResultsFile(bytes, &reason))
         return true;
 
     MessageRequest box;
     box.text = QStringLiteral("Файлът с резултатите ") + ResultsFilePath + QStringLiteral(" в папката ")
-        + localPath(QStringLiteral("\\TEST\\")) + QStringLiteral(" не може да бъде записан (")
+        + host_->localPath(QStringLiteral("\\TEST\\")) + QStringLiteral(" не може да бъде записан (")
         + reason
         + QStringLiteral(").\r\nТестът не може да започне, докато резултатите не могат да се запазят.\r\n"
                          "Моля, обърнете се към учителя и след това натиснете отново \"Въведи\".");
     box.flags = MbIconStop;
     box.title = MessageTitle;
-    showMessageBox(box);
+    host_->showMessageBox(box);
     return false;
 }
 
-bool TestNach::WriteResultsReport()
+bool ResultsFile::WriteResultsReport()
 {
-    if (setting(ResultsFileFormat) < 1 || navigation.questionIndex() == 0)
+    if (host_->setting(ResultsFileFormat) < 1 || host_->questionIndex() == 0)
         return true;
     // Only the name is built here: the header stays on disk until the whole report replaces it.
     ResultsFilePath = resultsFileName();
-    const QString sep = fieldSeparator(setting(ResultsFileFormat));
+    const QString sep = fieldSeparator(host_->setting(ResultsFileFormat));
 
-    ComputeScore(1);
-    form.Text_Dru[PercentBox].text = percentText(Percent);
-    ShowMark();
+    host_->computeScore(1);
+    form_.Text_Dru[PercentBox].text = percentText(host_->percent());
+    host_->showMark();
 
-    QString text = summaryLine(*this, sep) + LineEnd;
-    for (int w = 1; w <= QuestionCount; ++w) {
-        navigation.setQuestionIndex(w);
-        StepSaveBar();
-        text += questionLine(*this, w, sep) + LineEnd;
-        SetArgumentMode(w);
-        if (ArgumentMode != 0)
-            text += content.row(AnswerList(w), 7) + LineEnd;
+    QString text = summaryLine(sep) + LineEnd;
+    const int count = host_->questionCount();
+    for (int w = 1; w <= count; ++w) {
+        host_->placeQuestion(w);
+        host_->stepSaveBar();
+        text += questionLine(w, sep) + LineEnd;
+        if (host_->asksJustification(w))
+            text += content_.row(AnswerList(w), 7) + LineEnd;
     }
-    navigation.setQuestionIndex(QuestionCount);
+    host_->placeQuestion(count);
     const QByteArray bytes = toCp1251(text);
 
     for (;;) {
         QString reason;
-        if (writeResultsFile(*this, bytes, &reason))
+        if (writeResultsFile(bytes, &reason))
             return true;
         MessageRequest box;
         box.text = QStringLiteral("Резултатите от теста не могат да бъдат записани във файла ")
-            + ResultsFilePath + QStringLiteral(" в папката ") + localPath(QStringLiteral("\\TEST\\"))
+            + ResultsFilePath + QStringLiteral(" в папката ") + host_->localPath(QStringLiteral("\\TEST\\"))
             + QStringLiteral(" (") + reason
             + QStringLiteral(").\r\nОсвободете място или повикайте учителя, без да затваряте теста.\r\n"
                              "Ако откажете, тестът ще приключи, а резултатите НЯМА да бъдат записани.\r\n"
                              "Да опитам ли отново?");
         box.flags = MbYesNo | MbIconStop;
         box.title = MessageTitle;
-        if (showMessageBox(box) == AnswerYes)
+        if (host_->showMessageBox(box) == AnswerYes)
             continue;
         // The learner gives up: say plainly that nothing was kept, so the teacher hears of it.
         MessageRequest lost;
@@ -180,7 +181,7 @@ bool TestNach::WriteResultsReport()
             + QStringLiteral(".\r\nТестът приключва. Съобщете на учителя.");
         lost.flags = MbOk | MbIconStop;
         lost.title = MessageTitle;
-        showMessageBox(lost);
+        host_->showMessageBox(lost);
         return false;
     }
 }
@@ -189,7 +190,7 @@ void TestNach::EndTest()
 {
     bool written = true;
     if (setting(ResultsFileFormat) > 0)
-        written = WriteResultsReport();
+        written = results.WriteResultsReport();
     throw ProgramEnd{written ? 0 : 1};
 }
 

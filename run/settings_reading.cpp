@@ -33,7 +33,7 @@ void TestNach::ReadSettingsFile(const QString &path)
     if (InstallDriveType() != DriveFixed)
         Settings[ResultsFileFormat - 1] = 0;
     if (setting(ResultsFileFormat) > 0)
-        CheckRepetitionInterval();
+        results.CheckRepetitionInterval();
 }
 
 void TestNach::SetObligatoryCount()

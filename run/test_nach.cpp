@@ -2,13 +2,23 @@
 
 #include "run/clock_link.h"
 #include "run/navigation_link.h"
+#include "run/results_link.h"
+#include "run/score_link.h"
+#include "run/help_link.h"
+#include "run/registration_link.h"
+#include "run/view_link.h"
 
 namespace veriton {
 
 TestNach::TestNach(WindowServices services, TestContent testContent)
     : svc(services), content(std::move(testContent)),
+      score(form, content, questions, grades, bars, std::make_unique<ScoreLink>(*this)),
+      results(svc, form, content, questions, std::make_unique<ResultsLink>(*this)),
       navigation(form, content, questions, clock, bars, pictures, reveal, std::make_unique<NavigationLink>(*this)),
-      clockLink_(std::make_unique<ClockLink>(*this))
+      registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, Settings, *registrationLink_),
+      clockLink_(std::make_unique<ClockLink>(*this)),
+      viewLink_(std::make_unique<ViewLink>(*this)),
+      helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, Settings, questions, *helpLink_)
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };
     form.onOptionClick = [this](int i) { Otgowor_E_Click(i); };
@@ -25,6 +35,11 @@ void TestNach::closeOpenFiles()
         MarkerFile->close();
         MarkerFile.reset();
     }
+}
+
+WindowState &TestNach::windowState()
+{
+    return *viewLink_;
 }
 
 QString TestNach::localPath(const QString &drivePath) const

@@ -14,11 +14,16 @@
 #include "model/form_model.h"
 #include "platform/services.h"
 #include "run/answer_key.h"
+#include "run/help_menu.h"
 #include "run/navigation.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
+#include "run/registration.h"
+#include "run/results_file.h"
+#include "run/score_and_mark.h"
 #include "run/test_clock.h"
 #include "run/window_services.h"
+#include "run/window_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,10 +33,6 @@
 #include <memory>
 
 namespace veriton {
-
-namespace test {
-class QuizRun;
-}
 
 class TestNach {
 public:
@@ -57,14 +58,14 @@ public:
     void mnuKrajtest_Click();
     // "Цвят/шрифт": shows the colour and font dialog, then applies the appearance list.
     void mnu_cwiat_fint_Click();
-    void mnu_help_Za_Test_Click();
-    void mnu_Revim_na_Test_Click();
-    void mnu_Test_Dis_Otgowori0_Click();
-    void mnu_help_Ochakw_rez_Click();
-    void mnu_help_dopuln_pomosh_Click();
-    void mnu_help_dopuln_wypros_Click();
-    void mnu_Test_Dis_OtgoworiN_Click();
-    void mnu_help_dopuln_pomoshN_Click();
+    void mnu_help_Za_Test_Click() { help.showInstructions(); }
+    void mnu_Revim_na_Test_Click() { help.showTestMode(); }
+    void mnu_Test_Dis_Otgowori0_Click() { help.ShowAnswersHelp(0); }
+    void mnu_help_Ochakw_rez_Click() { help.ShowQuestionHelp(0); }
+    void mnu_help_dopuln_pomosh_Click() { help.ShowOtherHelp(0); }
+    void mnu_help_dopuln_wypros_Click() { help.useQuestionHelp(); }
+    void mnu_Test_Dis_OtgoworiN_Click() { help.useAnswersHelp(); }
+    void mnu_help_dopuln_pomoshN_Click() { help.useOtherHelp(); }
     void Form_KeyDown(int keyCode);
     void Form_MouseDown(int button);
     void Text_otg_MouseDown(int index, int button);
@@ -90,12 +91,22 @@ public:
     // ends, whichever way.
     void closeOpenFiles();
 
+    // What the window's view shows and the place of its services (run/window_state.h).
+    WindowState &windowState();
+
     // ---- Public operations of the main window --------------------------------------------
     QString Greska_Otgowor1(int code);      // "Yes" or "No"
     [[noreturn]] void ShowFatalMessage(int code);
     int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
     void Poema_Nastrojki();
     void Izbor_Poreden_Wyp() {}
+
+    // ---- Routines of the run that also run on their own ----------------------------------
+    // The run fixture of the tests places a run at a question through this, outside the
+    // presentation that calls it.
+    // Sets ArgumentMode for content question `question`, as its presentation does: from the
+    // key's justification digit, or the justification setting when the key asks for none.
+    void SetArgumentMode(int question);
 
     // ---- State of the run -----------------------------------------------------------------
     WindowServices svc;
@@ -134,7 +145,6 @@ public:
     ProgressBars bars;
     TestClock clock;
 
-    int16_t Percent = 0;
 
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;
@@ -145,7 +155,9 @@ public:
     // A question is answered when its marks differ from "000000".
     bool isAnswered(int q) const { return questions[size_t(q)].isAnswered(); }
 
-    QString ResultsFilePath;
+    // The evaluation with its percentage, and the results file with its path.
+    ScoreAndMark score;
+    ResultsFile results;
 
     // The position in the asking order, the question on screen and what the help box holds.
     Navigation navigation;
@@ -161,10 +173,9 @@ public:
 private:
     class ClockLink;
     class NavigationLink;
-
-    // The test fixture that sets up a run's state no handler reaches yet (the seconds of a
-    // question without a test clock) places the run at a question the way navigation does.
-    friend class test::QuizRun;
+    class ResultsLink;
+    class ScoreLink;
+    class ViewLink;
 
     // The routines of the run, called by the handlers above.
     // The program's modal windows: every message box, the pop-up menu and the colour and font
@@ -192,10 +203,10 @@ private:
     // The retake marker could not be removed or created: the run is not started.
     [[noreturn]] void endForUnprotectedRun(const QString &reason);
 
-    // ---- Registration (registration.cpp) -------------------------------------------------
-    void StartTest();
-    int FindEmptyField();
-    void EmptyHook() {}
+    // ---- Registration (registration.h, registration_link.h) ------------------------------
+    class RegistrationLink;
+    std::unique_ptr<RegistrationLink> registrationLink_;
+    LearnerRegistration registration;
 
     // ---- Orders (orders.cpp) --------------------------------------------------------------
     void GenerateOrders();
@@ -203,7 +214,6 @@ private:
     // ---- Presentation (presentation.cpp) -------------------------------------------------
     void PresentQuestion();
     void SelectQuestionIndex();
-    void SetArgumentMode(int question);
     void ShowQuestion();
     void RestoreAnswerMarks();
     void ShowAnswerKey(int mode);
@@ -212,10 +222,6 @@ private:
     void CountAnswerClick();
     void RemoveWrongAnswer();
 
-    // ---- Score (score.cpp) ----------------------------------------------------------------
-    void ComputeScore(int quiet);
-    void ShowMark();
-    void SetDefaultGrade();
 
     // ---- Layout, clock and bars (layout_and_bars.cpp, clock_link.cpp) --------------------
     void CaptureLayoutRatios();
@@ -227,29 +233,15 @@ private:
     // of the run do.
     [[noreturn]] void endTestByTime();
     std::unique_ptr<ClockLink> clockLink_;
+    std::unique_ptr<ViewLink> viewLink_;
 
-    // ---- Help menu (help_menu.cpp) --------------------------------------------------------
-    void showHelpPage(const QString &text);
-    void ShowQuestionHelp(int page);
-    void ShowAnswersHelp(int page);
-    void ShowOtherHelp(int page);
-    void UpdateQuestionHelp();
+    // ---- Help menu (help_menu.h, help_link.h) ---------------------------------------------
+    class HelpLink;
+    std::unique_ptr<HelpLink> helpLink_;
+    HelpMenu help;
 
-    // ---- Results file and the end of the run (results_file_name.cpp, results_report.cpp) --
-    void PrepareResultsFile();
-    // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
-    QString resultsFileName() const;
-    void CheckRepetitionInterval();
-    // The text with every comma, TAB and line break made a blank, so that an entry cannot add
-    // fields or lines to the results file.
-    static QString StripCommas(const QString &text);
-    // The header line of the results file, as registration writes it. True when it is written
-    // or no results file is kept. False when it could not be written: the learner has been
-    // told, and the call may be repeated.
-    bool WriteResultsHeader();
-    // True when the report is written or none is due. False when it could not be written and
-    // the learner gave up trying again; the file then keeps what it held before.
-    bool WriteResultsReport();
+    // ---- The end of the run (results_report.cpp, copy_exit.cpp) ---------------------------
+    // Writes the report when a results file is kept, then ends the program.
     [[noreturn]] void EndTest();
     void ConfirmExit();
 };

@@ -33,12 +33,12 @@ struct Window {
         QStringList fonts;
         for (int i = 0; i < SkippedScreenFonts; ++i)
             fonts << QStringLiteral("Hidden %1").arg(i);
-        run.platform.fonts.fonts = fonts + QStringList{"Times New Roman", "DejaVu Sans", "Arial"};
+        run.fake.fonts.fonts = fonts + QStringList{"Times New Roman", "DejaVu Sans", "Arial"};
         run.start();
-        run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                            QStringLiteral("1234"));
-        run.t.svc.dialogs = &dialogs;
-        view = std::make_unique<MainView>(run.t);
+        run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
+        run.t().svc.dialogs = &dialogs;
+        view = std::make_unique<MainView>(run.t());
         view->attachDialogs(dialogs);
         view->resize(1000, 750);
         view->show();
@@ -182,7 +182,7 @@ private slots:
         });
         QVERIFY(seen);
         QVERIFY(!QApplication::activeModalWidget());
-        const AppearanceList &list = w.run.t.appearance;
+        const AppearanceList &list = w.run.t().appearance;
         QCOMPARE(list.row(ButtonColourRow), QString::number(rgb(65, 128, 255)));
         QCOMPARE(list.row(ButtonColourRow + 1), QStringLiteral("65"));
         QCOMPARE(list.row(ButtonColourRow + 2), QStringLiteral("128"));

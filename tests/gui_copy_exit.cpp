@@ -28,12 +28,12 @@ struct Window {
         : run({{13, 0}, {33, 1}, {37, 1}})
     {
         run.start();
-        run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                            QStringLiteral("1234"));
+        run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
         run.writeHeader();
-        run.t.svc.dialogs = &dialogs;
-        run.t.svc.clipboard = &clipboard;
-        view = std::make_unique<MainView>(run.t);
+        run.t().svc.dialogs = &dialogs;
+        run.t().svc.clipboard = &clipboard;
+        view = std::make_unique<MainView>(run.t());
         view->attachDialogs(dialogs);
         view->resize(1000, 750);
         view->show();
@@ -73,8 +73,8 @@ void GuiCopyExitTest::ctrlSelectsOneCharacter()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.t.form.Text_otg[7].text = QStringLiteral("Кварц и фелдшпат");
-    w.run.t.form.Text_otg[7].locked = false;
+    w.run.t().form.Text_otg[7].text = QStringLiteral("Кварц и фелдшпат");
+    w.run.t().form.Text_otg[7].locked = false;
     w.view->refresh();
     QPlainTextEdit *box = w.view->textOtg(7);
     box->setFocus();
@@ -130,7 +130,7 @@ void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.t.form.cmdTest[1].enabled = false;
+    w.run.t().form.cmdTest[1].enabled = false;
     w.view->refresh();
     QVERIFY(!w.view->button(1)->isEnabled());
     bool menuShown = false;
@@ -160,7 +160,7 @@ void GuiCopyExitTest::exitWithYesLeavesReport()
     const QStringList lines = cp1251Lines(w.run.resultsBytes());
     QCOMPARE(lines.size(), 1 + 17 + 5);
     QCOMPARE(lines.value(1), QStringLiteral("MERIDAX, 9а, 1,Ана, 1,1010  , 1_1010  , 3, 0, 0,_00000"));
-    QVERIFY(!QFile::exists(w.run.platform.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
+    QVERIFY(!QFile::exists(w.run.fake.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
 }
 
 // Closing the window from the desktop asks first; declined, the window stays and the run goes on.
@@ -168,11 +168,11 @@ void GuiCopyExitTest::closeRequestAsksFirst()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.t.svc.dialogs = &w.run.platform.dialogs;
-    w.run.platform.dialogs.answers = {AnswerNo};
+    w.run.t().svc.dialogs = &w.run.fake.dialogs;
+    w.run.fake.dialogs.answers = {AnswerNo};
     const QByteArray header = w.run.resultsBytes();
     QVERIFY(!w.view->close());
-    QCOMPARE(w.run.platform.dialogs.codes(), std::vector<int>{2});
+    QCOMPARE(w.run.fake.dialogs.codes(), std::vector<int>{2});
     QVERIFY(w.view->isVisible());
     QCOMPARE(w.view->endStatus(), -1);
     QCOMPARE(w.run.resultsBytes(), header);

@@ -111,10 +111,10 @@ void paste(QWidget *box, Gesture gesture)
 struct Window {
     explicit Window(bool copyingAllowed) : run(settings(copyingAllowed))
     {
-        run.t.svc.clipboard = &clipboard;
+        run.t().svc.clipboard = &clipboard;
         run.start();
-        run.t.svc.dialogs = &dialogs;
-        view = std::make_unique<MainView>(run.t);
+        run.t().svc.dialogs = &dialogs;
+        view = std::make_unique<MainView>(run.t());
         view->attachDialogs(dialogs);
         view->resize(1000, 750);
         view->show();
@@ -250,7 +250,7 @@ void GuiPasteTest::pasteIntoEveryTextBox()
     case Box::QuestionBox:
         w.registerLearner();
         QVERIFY(w.active);
-        QCOMPARE(w.run.t.navigation.position(), int16_t(1));
+        QCOMPARE(w.run.t().navigation.position(), int16_t(1));
         target = w.view->textOtg(box == Box::HelpBox ? 7 : 0);
         QCOMPARE(static_cast<QPlainTextEdit *>(target)->isReadOnly(), readOnly);
         break;
@@ -327,7 +327,7 @@ void GuiPasteTest::ctrlVWithCopyBlockingKeepsTheRun()
     QVERIFY(w.active);
     w.registerLearner();
     QVERIFY(w.active);
-    QCOMPARE(w.run.t.navigation.position(), int16_t(1));
+    QCOMPARE(w.run.t().navigation.position(), int16_t(1));
     QPlainTextEdit *helpBox = w.view->textOtg(7);
     QVERIFY(!helpBox->isReadOnly());
     QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);

@@ -37,12 +37,12 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
     QFETCH(bool, fromHelpMenu);
     QuizRun run({{33, 1}, {37, 1}});
     run.start();
-    run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                        QStringLiteral("1234"));
+    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                      QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
     QtDialogs dialogs;
-    run.t.svc.dialogs = &dialogs;
-    MainView view(run.t);
+    run.t().svc.dialogs = &dialogs;
+    MainView view(run.t());
     view.attachDialogs(dialogs);
     view.show();
     QSignalSpy ended(&view, &MainView::programEnded);
@@ -63,9 +63,9 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
     bool outerWentOn = false;
     view.dispatch([&] {
         if (fromHelpMenu)
-            run.t.svc.dialogs->popupHelpMenu();
+            run.t().svc.dialogs->popupHelpMenu();
         else
-            run.t.Greska_Otgowor1(24);
+            run.t().Greska_Otgowor1(24);
         outerWentOn = true;
         throw ProgramEnd{7}; // would replace the status of the end, were it reached
     });
@@ -79,7 +79,7 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
     QVERIFY(!QApplication::activeModalWidget());
     // The report is written, the retake marker closed and removed.
     QCOMPARE(cp1251Lines(run.resultsBytes()).size(), 1 + 17 + 5);
-    QVERIFY(!QFile::exists(run.platform.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
+    QVERIFY(!QFile::exists(run.fake.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
     // Nothing runs after the end.
     bool ranAfterEnd = false;
     view.dispatch([&] { ranAfterEnd = true; });

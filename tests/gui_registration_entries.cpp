@@ -24,7 +24,7 @@ struct Registration {
     explicit Registration(QMap<int, double> settings) : run(settings)
     {
         run.start();
-        view = std::make_unique<MainView>(run.t);
+        view = std::make_unique<MainView>(run.t());
         view->show();
         view->activateWindow();
         active = QTest::qWaitForWindowActive(view.get());
@@ -42,7 +42,7 @@ struct Registration {
     // Leaves through the exit menu with Yes; the results file then holds the report.
     void leave()
     {
-        run.platform.dialogs.answers.push_back(AnswerYes);
+        run.fake.dialogs.answers.push_back(AnswerYes);
         view->exitAction()->trigger();
     }
     // The fields of the report's line of question 1.
@@ -96,7 +96,7 @@ void RegistrationEntriesTest::typedEntriesStayAsTyped()
     QCOMPARE(r.view->klas(0)->currentText(), number);
     QCOMPARE(r.view->klas(1)->currentText(), klass);
     r.enter();
-    QCOMPARE(r.run.t.navigation.position(), int16_t(1));
+    QCOMPARE(r.run.t().navigation.position(), int16_t(1));
     r.leave();
     const QStringList fields = r.firstQuestionFields(QStringLiteral(","));
     QCOMPARE(fields.value(1), klass);
@@ -135,7 +135,7 @@ void RegistrationEntriesTest::keysOutsideTheCodePageDoNothing()
     QCOMPARE(r.number()->text(), QStringLiteral("7"));
     QCOMPARE(r.klass()->text(), QStringLiteral("10б"));
     r.enter();
-    QCOMPARE(r.run.t.navigation.position(), int16_t(1));
+    QCOMPARE(r.run.t().navigation.position(), int16_t(1));
 
     QPlainTextEdit *helpBox = r.view->textOtg(7);
     QVERIFY(!helpBox->isReadOnly()); // the question asks for a justification
@@ -165,7 +165,7 @@ void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
     QCOMPARE(r.number()->text(), QStringLiteral("1\t2"));
     QCOMPARE(r.klass()->text(), QStringLiteral("10\tб"));
     r.enter();
-    QCOMPARE(r.run.t.navigation.position(), int16_t(1));
+    QCOMPARE(r.run.t().navigation.position(), int16_t(1));
 
     QPlainTextEdit *helpBox = r.view->textOtg(7);
     QApplication::clipboard()->setText(QStringLiteral("Ωмега ë"));

@@ -17,8 +17,8 @@ std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{33,
 {
     auto run = std::make_unique<QuizRun>(settings);
     run->start();
-    run->registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                         QStringLiteral("1234"));
+    run->setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                       QStringLiteral("1234"));
     if (!run->writeHeader())
         return nullptr;
     return run;
@@ -26,7 +26,7 @@ std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{33,
 
 QString markerPath(QuizRun &run)
 {
-    return run.platform.drive.testFile(QStringLiteral("MERIDAX.0AS"));
+    return run.fake.drive.testFile(QStringLiteral("MERIDAX.0AS"));
 }
 
 } // namespace
@@ -75,10 +75,10 @@ void CopyExitTest::ctrlKey()
     QFETCH(int, clears);
     QuizRun run({{13, record13}});
     run.start();
-    run.platform.selection.active = before;
-    run.t.Form_KeyDown(keyCode);
-    QCOMPARE(run.platform.selection.active, after);
-    QCOMPARE(run.platform.clipboard.clears, clears);
+    run.fake.selection.active = before;
+    run.t().Form_KeyDown(keyCode);
+    QCOMPARE(run.fake.selection.active, after);
+    QCOMPARE(run.fake.clipboard.clears, clears);
 }
 
 void CopyExitTest::heldCtrlRepeats()
@@ -86,11 +86,11 @@ void CopyExitTest::heldCtrlRepeats()
     QuizRun run({});
     run.start();
     for (int i = 0; i < 3; ++i) {
-        run.platform.selection.active = 4;
-        run.t.Form_KeyDown(17);
-        QCOMPARE(run.platform.selection.active, 1);
+        run.fake.selection.active = 4;
+        run.t().Form_KeyDown(17);
+        QCOMPARE(run.fake.selection.active, 1);
     }
-    QCOMPARE(run.platform.clipboard.clears, 3);
+    QCOMPARE(run.fake.clipboard.clears, 3);
 }
 
 void CopyExitTest::textBoxPress_data()
@@ -118,11 +118,11 @@ void CopyExitTest::textBoxPress()
     QFETCH(int, clears);
     QuizRun run({{13, record13}});
     run.start();
-    run.platform.selection.active = selected;
-    run.platform.selection.boxes[3] = selected;
-    run.t.Text_otg_MouseDown(3, button);
-    QCOMPARE(run.platform.selection.active, after);
-    QCOMPARE(run.platform.clipboard.clears, clears);
+    run.fake.selection.active = selected;
+    run.fake.selection.boxes[3] = selected;
+    run.t().Text_otg_MouseDown(3, button);
+    QCOMPARE(run.fake.selection.active, after);
+    QCOMPARE(run.fake.clipboard.clears, clears);
 }
 
 void CopyExitTest::windowPress_data()
@@ -145,10 +145,10 @@ void CopyExitTest::windowPress()
     QuizRun run({{13, record13}});
     run.start();
     int clearsWhileOpen = -1;
-    run.platform.dialogs.onPopup = [&] { clearsWhileOpen = run.platform.clipboard.clears; };
-    run.t.Form_MouseDown(button);
-    QCOMPARE(run.platform.dialogs.popups, popups);
-    QCOMPARE(run.platform.clipboard.clears, popups);
+    run.fake.dialogs.onPopup = [&] { clearsWhileOpen = run.fake.clipboard.clears; };
+    run.t().Form_MouseDown(button);
+    QCOMPARE(run.fake.dialogs.popups, popups);
+    QCOMPARE(run.fake.clipboard.clears, popups);
     if (popups)
         QCOMPARE(clearsWhileOpen, 0);
 }
@@ -160,15 +160,15 @@ void CopyExitTest::exitDeclinedChangesNothing()
     const QByteArray header = run->resultsBytes();
     run->answer(1, QStringLiteral("1010"));
     run->setPercent(7);
-    run->platform.dialogs.answers = {AnswerNo};
-    QCOMPARE(endStatus([&] { run->t.mnuKrajtest_Click(); }), -1);
-    QCOMPARE(run->platform.dialogs.codes(), std::vector<int>{2});
+    run->fake.dialogs.answers = {AnswerNo};
+    QCOMPARE(endStatus([&] { run->t().mnuKrajtest_Click(); }), -1);
+    QCOMPARE(run->fake.dialogs.codes(), std::vector<int>{2});
     QCOMPARE(run->resultsBytes(), header);
-    QVERIFY(run->t.MarkerFile);
+    QVERIFY(run->t().MarkerFile);
     QVERIFY(QFile::exists(markerPath(*run)));
-    QCOMPARE(run->t.navigation.questionIndex(), int16_t(1));
-    QCOMPARE(run->t.Percent, int16_t(7));
-    QCOMPARE(run->t.questions[1].UserMarks, QStringLiteral("101000"));
+    QCOMPARE(run->t().navigation.questionIndex(), int16_t(1));
+    QCOMPARE(run->t().score.percent(), int16_t(7));
+    QCOMPARE(run->t().questions[1].UserMarks, QStringLiteral("101000"));
 }
 
 void CopyExitTest::exitBeforeRegistration()
@@ -176,13 +176,13 @@ void CopyExitTest::exitBeforeRegistration()
     QuizRun run({{33, 1}, {37, 1}});
     run.start();
     QVERIFY(QFile::exists(markerPath(run)));
-    run.platform.dialogs.answers = {AnswerYes};
-    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
-    QCOMPARE(run.platform.dialogs.codes(), std::vector<int>{2});
-    QVERIFY(!run.t.MarkerFile);
+    run.fake.dialogs.answers = {AnswerYes};
+    QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
+    QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
+    QVERIFY(!run.t().MarkerFile);
     QVERIFY(!QFile::exists(markerPath(run)));
     QVERIFY(!QFile::exists(run.resultsPath()));
-    QCOMPARE(run.t.content.row(AnswerList(0), 7), QString());
+    QCOMPARE(run.t().content.row(AnswerList(0), 7), QString());
 }
 
 void CopyExitTest::exitKeepsJustification_data()
@@ -203,19 +203,19 @@ void CopyExitTest::exitKeepsJustification()
     QFETCH(QString, row7);
     auto run = registeredRun();
     QVERIFY(run);
-    QCOMPARE(run->t.ArgumentMode, uint8_t(1));
-    run->t.form.Text_otg[7].text = QStringLiteral("Защото е твърд.");
-    run->t.form.Text_otg[7].locked = locked;
+    QCOMPARE(run->t().ArgumentMode, uint8_t(1));
+    run->t().form.Text_otg[7].text = QStringLiteral("Защото е твърд.");
+    run->t().form.Text_otg[7].locked = locked;
     QString rowWhenAsked;
-    run->platform.dialogs.onBox = [&](const MessageRequest &box) {
+    run->fake.dialogs.onBox = [&](const MessageRequest &box) {
         if (box.code == 2)
-            rowWhenAsked = run->t.content.row(AnswerList(1), 7);
+            rowWhenAsked = run->t().content.row(AnswerList(1), 7);
     };
-    run->platform.dialogs.answers = {answer};
-    const int status = endStatus([&] { run->t.mnuKrajtest_Click(); });
+    run->fake.dialogs.answers = {answer};
+    const int status = endStatus([&] { run->t().mnuKrajtest_Click(); });
     QCOMPARE(status, answer == AnswerYes ? 0 : -1);
     QCOMPARE(rowWhenAsked, row7);
-    QCOMPARE(run->t.content.row(AnswerList(1), 7), row7);
+    QCOMPARE(run->t().content.row(AnswerList(1), 7), row7);
     const QStringList lines = cp1251Lines(run->resultsBytes());
     if (answer == AnswerYes)
         QCOMPARE(lines.value(2), row7);
@@ -239,9 +239,9 @@ void CopyExitTest::closeRequestAsksFirst()
     QFETCH(int, lines);
     auto run = registeredRun();
     QVERIFY(run);
-    run->platform.dialogs.answers = {answer};
-    QCOMPARE(endStatus([&] { run->t.Form_QueryUnload(); }), status);
-    QCOMPARE(run->platform.dialogs.codes(), std::vector<int>{2});
+    run->fake.dialogs.answers = {answer};
+    QCOMPARE(endStatus([&] { run->t().Form_QueryUnload(); }), status);
+    QCOMPARE(run->fake.dialogs.codes(), std::vector<int>{2});
     QCOMPARE(cp1251Lines(run->resultsBytes()).size(), lines);
 }
 

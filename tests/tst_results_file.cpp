@@ -94,12 +94,12 @@ QMap<int, double> exampleSettings(int kind)
 void playExample(QuizRun &run)
 {
     run.start();
-    run.registerLearner(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
-                        QStringLiteral("2413"));
+    run.setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
+                      QStringLiteral("2413"));
     QVERIFY(run.writeHeader());
     run.answer(1, QStringLiteral("1010"));
     run.setQuestionHistory(1, 42, 2, QStringLiteral("01100"));
-    run.t.content.setJustification(1, Justification);
+    run.t().content.setJustification(1, Justification);
     run.standAt(2);
     run.answer(2, QStringLiteral("0010"));
     run.setQuestionHistory(2, 17, 3, QStringLiteral("01200"));
@@ -165,11 +165,11 @@ void ResultsFileTest::fileName()
     QFETCH(QString, name);
     QuizRun run({{33, number}, {37, kind}});
     run.start();
-    QCOMPARE(run.t.ResultsFilePath, name);
-    run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+    QCOMPARE(run.t().results.filePath(), name);
+    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
-    QVERIFY(QFile::exists(run.t.localPath(name)));
+    QVERIFY(QFile::exists(run.t().localPath(name)));
 }
 
 void ResultsFileTest::workedExample_data()
@@ -190,14 +190,14 @@ void ResultsFileTest::workedExample()
     QFETCH(QString, fileName);
     QuizRun run(exampleSettings(kind));
     playExample(run);
-    const QString path = run.platform.drive.testFile(fileName);
+    const QString path = run.fake.drive.testFile(fileName);
     QCOMPARE(run.resultsPath(), path);
     QCOMPARE(run.resultsBytes(), exampleHeader(separator));
 
-    run.platform.dialogs.answers = {AnswerYes};
-    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
+    run.fake.dialogs.answers = {AnswerYes};
+    QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
 
-    QCOMPARE(run.platform.dialogs.codes(), std::vector<int>{2});
+    QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
     const QByteArray report = run.resultsBytes();
     if (report != exampleReport(separator)) {
         const QStringList got = cp1251Lines(report);
@@ -206,9 +206,9 @@ void ResultsFileTest::workedExample()
             QCOMPARE(got.value(i), want.value(i));
     }
     QCOMPARE(report, exampleReport(separator));
-    QCOMPARE(run.t.form.Text_Dru[2].text, QStringLiteral(" 33%"));
-    QCOMPARE(run.t.form.Text_Dru[3].text, QStringLiteral("Слаб (2.00)"));
-    QVERIFY(!QFile::exists(run.platform.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
+    QCOMPARE(run.t().form.Text_Dru[2].text, QStringLiteral(" 33%"));
+    QCOMPARE(run.t().form.Text_Dru[3].text, QStringLiteral("Слаб (2.00)"));
+    QVERIFY(!QFile::exists(run.fake.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
     QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
 }
 
@@ -232,8 +232,8 @@ void ResultsFileTest::neverShownQuestion()
     layout.keys[2] = key;
     QuizRun run({{33, 1}, {37, 1}}, DriveFixed, layout);
     run.start();
-    run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                        QString("123456").left(answerCount));
+    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                      QString("123456").left(answerCount));
     QVERIFY(run.writeHeader());
     const QStringList lines = reportLines(run);
     const QString prefix = QStringLiteral("MERIDAX, 9а, 1,Ана, 3,");
@@ -264,8 +264,8 @@ void ResultsFileTest::validity()
     layout.keys[0] = key;
     QuizRun run({{33, 1}, {37, 1}}, DriveFixed, layout);
     run.start();
-    run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                        QStringLiteral("3142"));
+    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                      QStringLiteral("3142"));
     run.answer(1, marks);
     const QStringList lines = reportLines(run);
     QCOMPARE(lines.value(1).section(QLatin1Char(','), 5, 6), field);
@@ -276,12 +276,12 @@ void ResultsFileTest::commasStripped()
 {
     QuizRun run({{33, 1}, {37, 1}});
     run.start();
-    run.registerLearner(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
-                        QStringLiteral("10\r\nа"), QStringLiteral("1234"));
+    run.setRegistered(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
+                      QStringLiteral("10\r\nа"), QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
-    QCOMPARE(run.t.form.Text_Dru[0].text, QStringLiteral("Иван Петров Иванов"));
-    QCOMPARE(run.t.form.klas[0].items[0], QStringLiteral("1 2"));
-    QCOMPARE(run.t.form.klas[1].items[0], QStringLiteral("10  а"));
+    QCOMPARE(run.t().form.Text_Dru[0].text, QStringLiteral("Иван Петров Иванов"));
+    QCOMPARE(run.t().form.klas[0].items[0], QStringLiteral("1 2"));
+    QCOMPARE(run.t().form.klas[1].items[0], QStringLiteral("10  а"));
     const QStringList lines = reportLines(run);
     QCOMPARE(lines.size(), 1 + 17 + 5); // summary, questions, five justification lines
     for (int i = 1; i < lines.size(); ++i) {
@@ -310,9 +310,9 @@ void ResultsFileTest::justificationLines()
     QFETCH(QByteArray, tail);
     QuizRun run({{33, 1}, {37, 1}, {21, record21}});
     run.start();
-    run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                        QStringLiteral("1234"));
-    run.t.content.setJustification(1, text);
+    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                      QStringLiteral("1234"));
+    run.t().content.setJustification(1, text);
     QVERIFY(run.writeReport());
     const QByteArray bytes = run.resultsBytes();
     const QByteArray firstLine = toCp1251(QStringLiteral("MERIDAX, 9а, 1,Ана, 1,0000  , 0_1010  , 3, 0, 0,_00000\r\n"));
@@ -334,8 +334,8 @@ void ResultsFileTest::shuffledOrderKeepsContentOrder()
 {
     QuizRun run({{33, 1}, {37, 1}, {1, 1}});
     run.start();
-    run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                        QStringLiteral("1234"));
+    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                      QStringLiteral("1234"));
     run.useQuestionOrder(7, 3); // position 1 shows question 10
     run.answer(10, QStringLiteral("0010"));
     const QStringList lines = reportLines(run);
@@ -357,14 +357,14 @@ void ResultsFileTest::reportOnFirstQuestion()
 {
     QuizRun run({{33, 1}, {37, 1}, {1, 1}});
     run.start();
-    run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                        QStringLiteral("1234"));
+    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                      QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
     run.useQuestionOrder(1, 16); // position 1 shows question 17, position 2 question 1
     run.answer(17, QStringLiteral("1001"));
     run.standAt(2);
-    run.platform.dialogs.answers = {AnswerYes};
-    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
+    run.fake.dialogs.answers = {AnswerYes};
+    QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
     const QStringList lines = cp1251Lines(run.resultsBytes());
     QCOMPARE(lines.value(0).left(20), QStringLiteral("% успеваемост: , 11%"));
     QVERIFY(lines.contains(QStringLiteral("MERIDAX, 9а, 1,Ана, 17,1001  , 1_1001  , 1, 0, 0,_00000")));
@@ -387,25 +387,25 @@ void ResultsFileTest::noResultsFile()
     QuizRun run({{33, 1}, {37, kind}, {39, 1}}, driveType);
     // Files of an earlier run, of both kinds, just written: no guard, no deletion.
     for (const QString &name : {QStringLiteral("MERIDAX01.CSV"), QStringLiteral("MERIDAX01.TXT")}) {
-        QFile old(run.platform.drive.testFile(name));
+        QFile old(run.fake.drive.testFile(name));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old\r\n");
     }
     run.start();
-    run.platform.dialogs.clear();
-    run.registerLearner(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                        QStringLiteral("1234"));
+    run.fake.dialogs.clear();
+    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                      QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
     run.answer(1, QStringLiteral("1010"));
-    run.platform.dialogs.answers = {AnswerYes};
-    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
-    QCOMPARE(run.platform.dialogs.codes(), std::vector<int>{2});
+    run.fake.dialogs.answers = {AnswerYes};
+    QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
+    QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
     for (const QString &name : {QStringLiteral("MERIDAX01.CSV"), QStringLiteral("MERIDAX01.TXT")}) {
-        QFile old(run.platform.drive.testFile(name));
+        QFile old(run.fake.drive.testFile(name));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old\r\n"));
     }
-    QCOMPARE(QDir(run.platform.drive.testFile(QString())).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(run.fake.drive.testFile(QString())).entryList(QDir::Files).size(), 3);
 }
 
 // A results file that turns up between start-up and registration is replaced by the header.
@@ -418,8 +418,8 @@ void ResultsFileTest::headerDeletesLeftover()
     leftover.write("an earlier report\r\n");
     leftover.close();
     QVERIFY(leftover.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
-    run.registerLearner(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
-                        QStringLiteral("2413"));
+    run.setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
+                      QStringLiteral("2413"));
     QVERIFY(run.writeHeader());
     QCOMPARE(run.resultsBytes(), exampleHeader(QStringLiteral(",")));
 }
@@ -437,14 +437,14 @@ void ResultsFileTest::reportWhenHeaderGone()
     QFETCH(bool, folderToo);
     QuizRun run(exampleSettings(1));
     playExample(run);
-    const QString folder = run.platform.drive.testFile(QString());
+    const QString folder = run.fake.drive.testFile(QString());
     if (folderToo)
         QVERIFY(QDir(folder).removeRecursively());
     else
         QVERIFY(QFile::remove(run.resultsPath()));
-    run.platform.dialogs.answers = {AnswerYes};
-    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
-    QCOMPARE(run.platform.dialogs.codes(), std::vector<int>{2});
+    run.fake.dialogs.answers = {AnswerYes};
+    QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
+    QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
     QCOMPARE(run.resultsBytes(), exampleReport(QStringLiteral(",")));
 }
 
@@ -472,18 +472,18 @@ void ResultsFileTest::repetitionGuard()
     QFETCH(int, age);
     QFETCH(bool, refused);
     QuizRun run({{33, 5}, {37, 1}, {39, record39}});
-    const QString path = run.platform.drive.testFile(QStringLiteral("MERIDAX05.CSV"));
+    const QString path = run.fake.drive.testFile(QStringLiteral("MERIDAX05.CSV"));
     if (age != -99999) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("earlier\r\n");
         file.flush();
-        QVERIFY(file.setFileTime(run.platform.clock.moment.addMSecs(-age),
+        QVERIFY(file.setFileTime(run.fake.clock.moment.addMSecs(-age),
                                  QFileDevice::FileModificationTime));
     }
     const int status = endStatus([&] { run.start(); });
     QCOMPARE(status, refused ? 1 : -1);
-    QCOMPARE(run.platform.dialogs.codes(), refused ? std::vector<int>{20} : std::vector<int>{});
+    QCOMPARE(run.fake.dialogs.codes(), refused ? std::vector<int>{20} : std::vector<int>{});
     QCOMPARE(QFile::exists(path), refused);
     if (refused) {
         QFile file(path);
@@ -500,12 +500,12 @@ void ResultsFileTest::headerFolderReadOnly()
     run.start();
     FailingFiles files;
     files.readOnly = true;
-    run.t.svc.files = &files;
-    run.registerLearner(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
-                        QStringLiteral("2413"));
+    run.t().svc.files = &files;
+    run.setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
+                      QStringLiteral("2413"));
     QVERIFY(!run.writeHeader());
-    QCOMPARE(run.platform.dialogs.boxes.size(), size_t(1));
-    const MessageRequest box = run.platform.dialogs.boxes[0];
+    QCOMPARE(run.fake.dialogs.boxes.size(), size_t(1));
+    const MessageRequest box = run.fake.dialogs.boxes[0];
     QCOMPARE(box.code, -1);
     QCOMPARE(box.title, QStringLiteral("Веритон"));
     QVERIFY(box.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
@@ -524,18 +524,18 @@ void ResultsFileTest::reportFolderReadOnly()
     playExample(run);
     FailingFiles files;
     files.readOnly = true;
-    run.t.svc.files = &files;
-    run.platform.dialogs.answers = {AnswerYes, AnswerYes, AnswerNo}; // exit, try again, give up
-    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 1);
-    QCOMPARE(run.platform.dialogs.codes(), (std::vector<int>{2, -1, -1, -1}));
-    const MessageRequest box = run.platform.dialogs.boxes[1];
+    run.t().svc.files = &files;
+    run.fake.dialogs.answers = {AnswerYes, AnswerYes, AnswerNo}; // exit, try again, give up
+    QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 1);
+    QCOMPARE(run.fake.dialogs.codes(), (std::vector<int>{2, -1, -1, -1}));
+    const MessageRequest box = run.fake.dialogs.boxes[1];
     QCOMPARE(box.title, QStringLiteral("Веритон"));
     QCOMPARE(box.flags & 7, int(MbYesNo));
     QVERIFY(box.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QVERIFY(box.text.contains(files.reason));
     // The question says what giving up costs, and giving up is confirmed in plain words.
     QVERIFY(box.text.contains(QStringLiteral("резултатите НЯМА да бъдат записани")));
-    const MessageRequest last = run.platform.dialogs.boxes[3];
+    const MessageRequest last = run.fake.dialogs.boxes[3];
     QCOMPARE(last.title, QStringLiteral("Веритон"));
     QCOMPARE(last.flags & 7, int(MbOk));
     QVERIFY(last.text.contains(QStringLiteral("НЕ са записани")));
@@ -559,12 +559,12 @@ void ResultsFileTest::reportDiskFull()
         const rlimit limit{rlim_t(header.size() + 100), rlim_t(header.size() + 100)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, SIG_IGN);
-        run.platform.dialogs.answers = {AnswerYes, AnswerNo}; // exit, then give up
+        run.fake.dialogs.answers = {AnswerYes, AnswerNo}; // exit, then give up
         int code = 3;
         try {
-            run.t.mnuKrajtest_Click();
+            run.t().mnuKrajtest_Click();
         } catch (const ProgramEnd &end) {
-            const auto &boxes = run.platform.dialogs.boxes;
+            const auto &boxes = run.fake.dialogs.boxes;
             const bool told = boxes.size() == 3 && boxes[1].code == -1
                 && boxes[1].text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV"))
                 && boxes[1].text.contains(systemErrorText(EFBIG))
@@ -596,10 +596,10 @@ void ResultsFileTest::reportKilledBeforeRename()
         FailingFiles files;
         files.stoppedReplaces = 1;
         files.betweenSteps = [] { ::raise(SIGKILL); };
-        run.t.svc.files = &files;
-        run.platform.dialogs.answers = {AnswerYes};
+        run.t().svc.files = &files;
+        run.fake.dialogs.answers = {AnswerYes};
         try {
-            run.t.mnuKrajtest_Click();
+            run.t().mnuKrajtest_Click();
         } catch (const ProgramEnd &) {
         }
         ::_exit(5);
@@ -627,15 +627,15 @@ void ResultsFileTest::reportRenameFails()
     files.stoppedReplaces = 1;
     files.reason = QStringLiteral("файлът е зает от друга програма");
     files.betweenSteps = [&] { QCOMPARE(run.resultsBytes(), header); };
-    run.t.svc.files = &files;
-    run.platform.dialogs.answers = {AnswerYes, AnswerYes}; // exit, try again
-    run.platform.dialogs.onBox = [&](const MessageRequest &box) {
+    run.t().svc.files = &files;
+    run.fake.dialogs.answers = {AnswerYes, AnswerYes}; // exit, try again
+    run.fake.dialogs.onBox = [&](const MessageRequest &box) {
         if (box.code == -1)
             QCOMPARE(run.resultsBytes(), header);
     };
-    QCOMPARE(endStatus([&] { run.t.mnuKrajtest_Click(); }), 0);
-    QCOMPARE(run.platform.dialogs.codes(), (std::vector<int>{2, -1}));
-    QVERIFY(run.platform.dialogs.boxes[1].text.contains(files.reason));
+    QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
+    QCOMPARE(run.fake.dialogs.codes(), (std::vector<int>{2, -1}));
+    QVERIFY(run.fake.dialogs.boxes[1].text.contains(files.reason));
     QCOMPARE(run.resultsBytes(), exampleReport(QStringLiteral(",")));
 }
 

@@ -479,7 +479,7 @@ private slots:
         logic.Form_Load();
         QVERIFY(platform.dialogs.boxes.empty());
         QVERIFY(!QFile::exists(results));
-        QCOMPARE(logic.ResultsFilePath, QStringLiteral("\\TEST\\TINY05.CSV"));
+        QCOMPARE(logic.results.filePath(), QStringLiteral("\\TEST\\TINY05.CSV"));
     }
 };
 

@@ -1,0 +1,67 @@
+#pragma once
+// The Help menu of the main window: the pages it shows in the help box (the test's
+// instructions, the description of the test's mode, the whole-test lists and the helps of the
+// question on screen), and the offer of the per-question helps with the record of their use
+// in the question's HelpUsage.
+
+#include "content/setting_names.h"
+#include "content/test_content.h"
+#include "model/form_model.h"
+#include "run/question_record.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace veriton {
+
+// What the help menu needs of the run around it; the main window's logic provides it.
+class HelpMenuHost {
+public:
+    virtual ~HelpMenuHost() = default;
+    virtual int questionIndex() const = 0;  // the question on screen, 0 before the first
+    virtual int argumentMode() const = 0;   // of the question last presented
+    virtual int obligatoryCount() const = 0;
+    // Puts program text into the help box: a justification it holds is stored in its slot
+    // first, and from then on the box counts as holding program text, which moving on must not
+    // store as a justification.
+    virtual void showProgramText(const QString &text) = 0;
+};
+
+class HelpMenu {
+public:
+    // `settings`: element r-1 is settings record r.
+    HelpMenu(FormModel &form, const TestContent &content, const std::array<int16_t, 71> &settings,
+             QuestionRecords &questions, HelpMenuHost &host);
+
+    // A page of the menu replaces the help box's whole text.
+    void showHelpPage(const QString &text);
+    // Page 0: all rows of the whole-test list; else row 0 of the list of question `page`.
+    void ShowQuestionHelp(int page);
+    void ShowAnswersHelp(int page);
+    void ShowOtherHelp(int page);
+
+    // "Общи положения": the instructions of the test.
+    void showInstructions();
+    // "Описание режима на теста": the mode of the test as the settings make it.
+    void showTestMode();
+    // The helps of the question on screen, each recorded as used in its HelpUsage.
+    void useQuestionHelp();
+    void useAnswersHelp();
+    void useOtherHelp();
+
+    // On each move to a question: records which helps the question offers and shows the
+    // per-question items of the menu and the help button for those it has.
+    void UpdateQuestionHelp();
+
+private:
+    int setting(SettingRecord record) const { return settings_[size_t(record - 1)]; }
+
+    FormModel &form_;
+    const TestContent &content_;
+    const std::array<int16_t, 71> &settings_;
+    QuestionRecords &questions_;
+    HelpMenuHost &host_;
+};
+
+} // namespace veriton

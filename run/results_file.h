@@ -1,0 +1,88 @@
+#pragma once
+// The results file that the teacher keeps, "\TEST\" + the test's name + its number + ".CSV" or
+// ".TXT": the repetition guard and the removal of an earlier file at start-up, the header line
+// at registration, and the report that replaces it at the end of the run.
+
+#include "content/setting_names.h"
+#include "content/test_content.h"
+#include "model/form_model.h"
+#include "platform/services.h"
+#include "run/question_record.h"
+
+#include <QString>
+#include <memory>
+
+namespace veriton {
+
+// What the results file needs of the run around it; the main window's logic provides it.
+class ResultsHost {
+public:
+    virtual ~ResultsHost() = default;
+    virtual int setting(SettingRecord record) const = 0;
+    virtual QString testName() const = 0;
+    virtual int installDriveType() const = 0;   // one of DriveTypeCode
+    virtual QString answerOrder() const = 0;
+    virtual int answerCount() const = 0;
+    virtual int questionCount() const = 0;
+    virtual int questionIndex() const = 0;      // the question on screen, 0 before the first
+    virtual int percent() const = 0;            // of the last evaluation
+    virtual QString localPath(const QString &drivePath) const = 0;
+    virtual int reportFileStatus(const QString &drivePath) const = 0; // 0 exists, 1 not
+    virtual int showMessageBox(const MessageRequest &request) = 0;
+    [[noreturn]] virtual void showFatalMessage(int code) = 0;
+    // The evaluation the report starts with, as "Оцени" computes it but without its notice.
+    virtual void computeScore(int quiet) = 0;
+    virtual void showMark() = 0;
+    // The report walks the questions through the window: question q on the index, one step
+    // of the save bar, and whether question q asks for a justification.
+    virtual void placeQuestion(int q) = 0;
+    virtual void stepSaveBar() = 0;
+    virtual bool asksJustification(int q) = 0;
+};
+
+class ResultsFile {
+public:
+    ResultsFile(const Services &services, FormModel &form, const TestContent &content,
+                const QuestionRecords &questions, std::unique_ptr<ResultsHost> host);
+    ~ResultsFile();
+    ResultsFile(const ResultsFile &) = delete;
+    ResultsFile &operator=(const ResultsFile &) = delete;
+
+    // The drive path of the results file, as start-up, the header or the report last built it.
+    const QString &filePath() const { return ResultsFilePath; }
+
+    // At start-up: a results file younger than the interval of settings record 39 ends the
+    // program; otherwise the file is prepared.
+    void CheckRepetitionInterval();
+    // The header line of the results file, as registration writes it. True when it is written
+    // or no results file is kept. False when it could not be written: the learner has been
+    // told, and the call may be repeated.
+    bool WriteResultsHeader();
+    // True when the report is written or none is due. False when it could not be written and
+    // the learner gave up trying again; the file then keeps what it held before.
+    bool WriteResultsReport();
+
+private:
+    // Builds the name; on a fixed drive an earlier file of that name is removed.
+    void PrepareResultsFile();
+    // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
+    QString resultsFileName() const;
+    // The text with every comma, TAB and line break made a blank, so that an entry cannot add
+    // fields or lines to the results file.
+    static QString StripCommas(const QString &text);
+
+    QString headerLine(const QString &sep) const;
+    QString summaryLine(const QString &sep) const;
+    QString questionLine(int w, const QString &sep) const;
+    bool writeResultsFile(const QByteArray &bytes, QString *reason);
+
+    const Services &svc_;
+    FormModel &form_;
+    const TestContent &content_;
+    const QuestionRecords &questions_;
+    std::unique_ptr<ResultsHost> host_;
+
+    QString ResultsFilePath;
+};
+
+} // namespace veriton

@@ -1,0 +1,40 @@
+#pragma once
+// What the results file sees of the main window's run: its settings, names and counts, the
+// message boxes, the evaluation, and the walk over the questions that the report makes.
+
+#include "run/results_file.h"
+#include "run/test_nach.h"
+
+namespace veriton {
+
+class TestNach::ResultsLink : public ResultsHost {
+public:
+    explicit ResultsLink(TestNach &run) : run_(run) {}
+
+    int setting(SettingRecord record) const override { return run_.setting(record); }
+    QString testName() const override { return run_.TestName; }
+    int installDriveType() const override { return run_.InstallDriveType(); }
+    QString answerOrder() const override { return run_.AnswerOrder; }
+    int answerCount() const override { return run_.AnswerCount; }
+    int questionCount() const override { return run_.QuestionCount; }
+    int questionIndex() const override { return run_.navigation.questionIndex(); }
+    int percent() const override { return run_.score.percent(); }
+    QString localPath(const QString &drivePath) const override { return run_.localPath(drivePath); }
+    int reportFileStatus(const QString &drivePath) const override { return run_.ReportFileStatus(drivePath); }
+    int showMessageBox(const MessageRequest &request) override { return run_.showMessageBox(request); }
+    [[noreturn]] void showFatalMessage(int code) override { run_.ShowFatalMessage(code); }
+    void computeScore(int quiet) override { run_.score.ComputeScore(quiet); }
+    void showMark() override { run_.score.ShowMark(); }
+    void placeQuestion(int q) override { run_.navigation.setQuestionIndex(int16_t(q)); }
+    void stepSaveBar() override { run_.StepSaveBar(); }
+    bool asksJustification(int q) override
+    {
+        run_.SetArgumentMode(q);
+        return run_.ArgumentMode != 0;
+    }
+
+private:
+    TestNach &run_;
+};
+
+} // namespace veriton
