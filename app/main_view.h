@@ -38,9 +38,9 @@ public:
     explicit MainView(TestNach &logic, QWidget *parent = nullptr);
     ~MainView() override;
 
-    // Lets the real message boxes, the pop-up menu and the colour and font dialog work with
-    // this window: the model is shown before one opens, and a program that ended while one was
-    // open stops the handler that opened it. The logic opens its colour dialog through them.
+    // Lets the real message boxes and the pop-up menu work with this window: the model is
+    // shown before one opens, and a program that ended while one was open stops the handler
+    // that opened it.
     void attachDialogs(QtDialogs &dialogs);
 
     // Runs one event handler of the logic and shows the model afterwards. It may run inside

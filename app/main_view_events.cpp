@@ -18,7 +18,6 @@ void MainView::attachDialogs(QtDialogs &dialogs)
     dialogs.setHelpMenu(helpMenu_);
     dialogs.setBeforeModal([this] { refresh(); });
     dialogs.setAfterModal([this] { stopIfEnded(); });
-    logic_.svc.colourDialog = &dialogs;
 }
 
 void MainView::dispatch(const std::function<void()> &handler)

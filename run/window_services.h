@@ -7,8 +7,10 @@
 
 namespace veriton {
 
+// The program's Qt dialogs are both `dialogs` and `colourDialog`; a test that switches the logic
+// to the real dialogs switches both.
 struct WindowServices : Services {
-    ColourDialogWindow *colourDialog = nullptr; // the view sets its own when it attaches its dialogs
+    ColourDialogWindow *colourDialog = nullptr;
 };
 
 } // namespace veriton

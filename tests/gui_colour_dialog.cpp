@@ -38,6 +38,7 @@ struct Window {
         run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                           QStringLiteral("1234"));
         run.t().svc.dialogs = &dialogs;
+        run.t().svc.colourDialog = &dialogs;
         view = std::make_unique<MainView>(run.t());
         view->attachDialogs(dialogs);
         view->resize(1000, 750);
