@@ -78,6 +78,13 @@ public:
     // Exit status once the program has ended, -1 while it runs.
     int endStatus() const { return endStatus_; }
 
+    // For the tests: the window's timers stop running on wall time, and the test runs their
+    // ticks itself. runTimerTick(1) runs a tick of Timer1, runTimerTick(2) one of the reveal's
+    // Timer2, as the timer would when it fires; it does nothing (and returns false) while the
+    // model has that timer off or the program has ended.
+    void driveTimersByHand();
+    bool runTimerTick(int timer);
+
 signals:
     void programEnded(int status);
 
@@ -89,6 +96,8 @@ private:
     void buildWidgets();
     void buildMenus();
     void connectTimers();
+    void timer1Tick();
+    void timer2Tick();
     void showMenus();
     void showTimers();
     void buildPictures();
@@ -134,6 +143,7 @@ private:
     QScrollBar *vScroll_ = nullptr;
     std::unique_ptr<EnlargedViewWindow> enlarged_;
 
+    bool timersByHand_ = false;
     QTimer timer1_;
     // The reveal's timer: a reveal takes the sum of its intervals, whatever each tile costs.
     std::unique_ptr<TickTimer> timer2_;

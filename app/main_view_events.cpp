@@ -4,6 +4,7 @@
 #include "app/main_view.h"
 #include "app/qt_services.h"
 #include "app/surface_widget.h"
+#include "run/input_codes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,18 +77,45 @@ void MainView::connectTimers()
     // an event of its own (post), so the timer's slot returns and the next tick comes.
     // The test clock counts ticks: a precise timer keeps them to the second of wall time.
     timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (model_.Timer1.enabled)
-            dispatch([this] { logic_.Timer1_Timer(); });
-    });
-    timer2_ = std::make_unique<TickTimer>(model_.Timer2, [this] {
-        if (model_.Timer2.enabled)
-            dispatch([this] { logic_.Timer2_Timer(); });
-    });
+    connect(&timer1_, &QTimer::timeout, this, &MainView::timer1Tick);
+    timer2_ = std::make_unique<TickTimer>(model_.Timer2, [this] { timer2Tick(); });
+}
+
+void MainView::timer1Tick()
+{
+    if (model_.Timer1.enabled)
+        dispatch([this] { logic_.Timer1_Timer(); });
+}
+
+void MainView::timer2Tick()
+{
+    if (model_.Timer2.enabled)
+        dispatch([this] { logic_.Timer2_Timer(); });
+}
+
+void MainView::driveTimersByHand()
+{
+    timersByHand_ = true;
+    timer1_.stop();
+    timer2_->stop();
+}
+
+bool MainView::runTimerTick(int timer)
+{
+    const WindowTimer &model = timer == 1 ? model_.Timer1 : model_.Timer2;
+    if (endStatus_ >= 0 || !model.enabled || model.interval <= 0)
+        return false;
+    if (timer == 1)
+        timer1Tick();
+    else
+        timer2Tick();
+    return true;
 }
 
 void MainView::showTimers()
 {
+    if (timersByHand_)
+        return;
     // An interval of 0 ms means that the timer does not fire (a QTimer would fire at once).
     const auto show = [this](QTimer &timer, const WindowTimer &model) {
         if (endStatus_ < 0 && model.enabled && model.interval > 0) {
@@ -130,20 +158,22 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const int button = mouse->button() == Qt::LeftButton ? 1
-            : mouse->button() == Qt::RightButton            ? 2
-            : mouse->button() == Qt::MiddleButton           ? 4
-                                                            : 0;
-        if (button == 0) // extra buttons (back, forward) mean nothing to the window
+        const int button = mouse->button() == Qt::LeftButton ? ButtonLeft
+            : mouse->button() == Qt::RightButton            ? ButtonRight
+            : mouse->button() == Qt::MiddleButton           ? ButtonMiddle
+                                                            : ButtonNone;
+        if (button == ButtonNone) // extra buttons (back, forward) mean nothing to the window
             return QMainWindow::eventFilter(watched, event);
         // A press on the window's own surface, on a bar legend (which is there for its tooltip
         // and passes the press on to the surface, where it is not counted again), or on a
         // disabled control (which takes no mouse and leaves the press to the window), not one
-        // passed on by a working control.
+        // passed on by a working control. A press inside a disabled control (the entry field of
+        // a list) passes through each of its disabled parts: the outermost one takes it, once.
         const auto *widget = qobject_cast<QWidget *>(watched);
         const bool onSurface = watched == surface_ && !surface_->childAt(mouse->position().toPoint());
         const bool onBarLegend = watched == label1_[2] || watched == label1_[3];
-        const bool onDisabledControl = widget && !widget->isEnabled() && surface_->isAncestorOf(widget);
+        const bool onDisabledControl = widget && !widget->isEnabled() && surface_->isAncestorOf(widget)
+            && widget->parentWidget()->isEnabled();
         if (onSurface || onBarLegend || onDisabledControl) {
             dispatch([this, button] { logic_.Form_MouseDown(button); });
             return false;
@@ -160,7 +190,7 @@ bool MainView::eventFilter(QObject *watched, QEvent *event)
         // Once per key press: at the control that has the focus, or at the window when none has.
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (key->key() == Qt::Key_Control && watched == target)
-            dispatch([this] { logic_.Form_KeyDown(17); });
+            dispatch([this] { logic_.Form_KeyDown(KeyControl); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "app/picture_widgets.h"
 
+#include "app/control_binding.h"
 #include "display/panel_painter.h"
 #include "display/picture_sizes.h"
 
@@ -12,15 +13,6 @@
 #include <qdrawutil.h>
 
 namespace veriton {
-
-namespace {
-
-QColor toColor(int value)
-{
-    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
-
-} // namespace
 
 // The inner area of a picture box: it paints the model's picture and copies.
 class PictureBoxWidget::Surface : public QWidget {

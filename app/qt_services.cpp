@@ -18,7 +18,7 @@ int QtDialogs::messageBox(const MessageRequest &request)
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setIcon((request.flags & MbIconStop) ? QMessageBox::Critical : QMessageBox::NoIcon);
-    const bool yesNo = (request.flags & 7) == MbYesNo;
+    const bool yesNo = (request.flags & MbButtonsMask) == MbYesNo;
     if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton((request.flags & MbDefaultButton2) ? QMessageBox::No : QMessageBox::Yes);

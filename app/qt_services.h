@@ -12,13 +12,11 @@ namespace veriton {
 
 class QtDialogs : public Dialogs, public ColourDialogWindow {
 public:
-    QtDialogs() = default;
-    // `beforeModal` lets the view show the model as it stands before a box opens.
-    explicit QtDialogs(std::function<void()> beforeModal) : beforeModal_(std::move(beforeModal)) {}
     int messageBox(const MessageRequest &request) override;
     void popupHelpMenu() override;
     void showColourDialog(ColourFontDialog &dialog) override;
     void setHelpMenu(QMenu *menu) { helpMenu_ = menu; }
+    // Lets the view show the model as it stands before a box opens.
     void setBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
     // Runs when a box or the pop-up menu has closed, before the caller goes on. The view uses
     // it to stop the caller (by throwing ProgramEnd) when the program ended while it was open.

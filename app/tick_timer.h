@@ -23,7 +23,6 @@ public:
     void sync();
     // Stops for good: the program has ended.
     void stop();
-    bool isActive() const { return timer_.isActive(); }
 
 private:
     void fire();

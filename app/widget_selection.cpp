@@ -55,12 +55,6 @@ void WidgetSelection::setSelectionLength(QWidget *widget, int length)
     }
 }
 
-int WidgetSelection::activeSelectionLength() const
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? selectionLength(focus) : -1;
-}
-
 void WidgetSelection::setActiveSelectionLength(int length)
 {
     if (QWidget *focus = QApplication::focusWidget())

@@ -13,7 +13,6 @@ namespace veriton {
 class WidgetSelection : public Selection {
 public:
     explicit WidgetSelection(const std::array<QPlainTextEdit *, 8> &textBoxes) : boxes_(textBoxes) {}
-    int activeSelectionLength() const override;
     void setActiveSelectionLength(int length) override;
     int textBoxSelectionLength(int index) const override;
 

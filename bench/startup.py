@@ -56,7 +56,7 @@ def main():
 
     results = {"program": [], "bare": []}
     for _ in range(runs):
-        results["program"].append(measure([program], "Версия 1.36", remove_marker))
+        results["program"].append(measure([program], "Версия ", remove_marker))
         results["bare"].append(measure([bare], "bare window", lambda: None))
 
     def medians(name):

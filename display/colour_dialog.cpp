@@ -65,14 +65,17 @@ void ColourFontDialog::design()
                         QStringLiteral("Показва размера на буквите във формирания текст "));
     const QString targets[4] = {QStringLiteral("Цвят форма"), QStringLiteral("Фон текст"),
                                 QStringLiteral("Цвят текст"), QStringLiteral("Цвят бутон")};
+    // What each target sets, in the tooltips of its label and its option button; those of the
+    // option buttons all begin with a blank, those of the labels only for the last two targets.
     const QString targetTips[4] = {
         QStringLiteral("За настройване цвета на фона на формата "),
         QStringLiteral("За настройване цвета на фона в текстовите полета "),
-        QStringLiteral(" За настройване цвета на текста в текстовите полета "),
-        QStringLiteral(" За настройване цвета на фона на бутоните "),
+        QStringLiteral("За настройване цвета на текста в текстовите полета "),
+        QStringLiteral("За настройване цвета на фона на бутоните "),
     };
     for (int k = 0; k < TargetCount; ++k) {
-        Label_Cv[5 + k] = label(5 + k, {4200, RowTops[k], 1155, 285}, targets[k], targetTips[k]);
+        const QString labelTip = k < 2 ? targetTips[k] : QLatin1Char(' ') + targetTips[k];
+        Label_Cv[5 + k] = label(5 + k, {4200, RowTops[k], 1155, 285}, targets[k], labelTip);
         Label_Cv[5 + k].align = Align::Center;
     }
 
@@ -101,15 +104,9 @@ void ColourFontDialog::design()
         Label_ST[j].backColor = LabelBack;
     }
 
-    const QString optionTips[4] = {
-        QStringLiteral(" За настройване цвета на фона на формата "),
-        QStringLiteral(" За настройване цвета на фона в текстовите полета "),
-        QStringLiteral(" За настройване цвета на текста в текстовите полета "),
-        QStringLiteral(" За настройване цвета на фона на бутоните "),
-    };
     for (int k = 0; k < TargetCount; ++k) {
         Option1[k] = makeControl(ControlKind::OptionButton, QStringLiteral("Option1"), k, {3860, RowTops[k], 345, 285});
-        Option1[k].toolTip = optionTips[k];
+        Option1[k].toolTip = QLatin1Char(' ') + targetTips[k];
         Option1[k].value = (k == WindowTarget) ? 1 : 0;
     }
 

@@ -38,8 +38,6 @@ public:
     void resize(FormModel &form) const;
 
     bool captured() const { return captured_; }
-    double captureWidth() const { return captureWidth_; }
-    double captureHeight() const { return captureHeight_; }
     float ratio(int row, int column) const { return ratios_[size_t(row)][size_t(column)]; }
 
     // A measure of a row's control at the given inner width (Left, Width) or height (Top,

@@ -102,6 +102,8 @@ enum MessageBoxFlags : int {
     MbIconStop = 16,
     MbDefaultButton2 = 256,
 };
+// The bits of the flags that choose the buttons (MbOk, MbYesNo).
+constexpr int MbButtonsMask = 7;
 enum MessageBoxAnswer : int { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
 
 struct MessageRequest {
@@ -153,9 +155,6 @@ public:
 class Selection {
 public:
     virtual ~Selection() = default;
-    // Selection length of the control that has the focus; -1 when no control has the focus or
-    // the one that has it holds no text selection (a button, a list, a scroll bar).
-    virtual int activeSelectionLength() const = 0;
     // Sets the selection length of the control that has the focus, keeping its start; does
     // nothing when that control holds no text selection.
     virtual void setActiveSelectionLength(int length) = 0;

@@ -2,6 +2,7 @@
 // own event: the time-up prompt and the timed end, queued after the event at which they fell due.
 
 #include "run/clock_link.h"
+#include "run/scoped_count.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -20,18 +21,15 @@ void TestNach::endTestByTime()
 
 void TestNach::handleEvent(const std::function<void()> &handler)
 {
-    ++runningEvents_;
-    try {
-        handler();
-    } catch (const ProgramEnd &) {
-        --runningEvents_;
-        ended_ = true;
-        throw;
-    } catch (...) {
-        --runningEvents_;
-        throw;
+    {
+        const ScopedCount running(runningEvents_);
+        try {
+            handler();
+        } catch (const ProgramEnd &) {
+            ended_ = true;
+            throw;
+        }
     }
-    --runningEvents_;
     queueClockEvent();
 }
 

@@ -1,17 +1,10 @@
 // Keeping the test's texts out of the clipboard, the Help menu on a right press, and the
 // confirmed exit from the menu bar.
 
+#include "run/input_codes.h"
 #include "run/test_nach.h"
 
 namespace veriton {
-
-namespace {
-
-constexpr int KeyControl = 17;
-constexpr int ButtonLeft = 1;
-constexpr int ButtonRight = 2;
-
-} // namespace
 
 // With copy blocking on, Ctrl shrinks the selection of the focused control to one character
 // before any Ctrl+key shortcut can copy it, and empties the clipboard. A focused control

@@ -1,6 +1,7 @@
 // Showing catalogue messages from the main window.
 
 #include "content/messages.h"
+#include "run/scoped_count.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -16,37 +17,21 @@ QString TestNach::Greska_Otgowor1(int code)
     return answer == AnswerYes ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-namespace {
-
-// Counts a modal window as open for as long as it stands, however it is left.
-class OpenWindow {
-public:
-    explicit OpenWindow(int &count) : count_(count) { ++count_; }
-    ~OpenWindow() { --count_; }
-    OpenWindow(const OpenWindow &) = delete;
-    OpenWindow &operator=(const OpenWindow &) = delete;
-
-private:
-    int &count_;
-};
-
-} // namespace
-
 int TestNach::showMessageBox(const MessageRequest &request)
 {
-    const OpenWindow open(openModalWindows_);
+    const ScopedCount modalOpen(openModalWindows_);
     return svc.dialogs->messageBox(request);
 }
 
 void TestNach::popUpHelpMenu()
 {
-    const OpenWindow open(openModalWindows_);
+    const ScopedCount modalOpen(openModalWindows_);
     svc.dialogs->popupHelpMenu();
 }
 
 void TestNach::showColourDialog()
 {
-    const OpenWindow open(openModalWindows_);
+    const ScopedCount modalOpen(openModalWindows_);
     svc.colourDialog->showColourDialog(Cwiat);
 }
 

@@ -36,7 +36,7 @@ public:
     // 0 when every combo box and text box of the window holds text; else 1 or 2 for the kind
     // (combo box, text box) of the last empty one in the window's order of controls.
     int FindEmptyField() const;
-    // The last step of a new run's preparation; it does nothing.
+    // Empty on purpose: the hook that ends Poema_Nastrojki, where preparing a run can grow.
     void EmptyHook() {}
 
 private:

@@ -2,6 +2,7 @@
 
 #include "run/results_file_name.h"
 #include "run/results_file.h"
+#include "run/test_folder.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -68,7 +69,7 @@ void ResultsFile::CheckRepetitionInterval()
 
 QString resultsFileName(const QString &testName, int number, int format)
 {
-    return QStringLiteral("\\TEST\\") + testName + (number >= 0 ? QStringLiteral("0") : QString())
+    return TestFolder + testName + (number >= 0 ? QStringLiteral("0") : QString())
         + QString::number(number)
         + ((format == 1 || format == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));
 }

@@ -6,6 +6,7 @@
 #include "platform/cp1251.h"
 #include "run/answer_key.h"
 #include "run/results_file.h"
+#include "run/test_folder.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -91,7 +92,7 @@ QString ResultsFile::questionLine(int w, const QString &sep) const
 // is made again first, so that the results still find their place.
 bool ResultsFile::writeResultsFile(const QByteArray &bytes, QString *reason)
 {
-    return svc_.files->makeFolder(host_->localPath(QStringLiteral("\\TEST")), reason)
+    return svc_.files->makeFolder(host_->localPath(TestFolder.chopped(1)), reason)
         && svc_.files->replace(host_->localPath(ResultsFilePath), bytes, reason);
 }
 
@@ -126,7 +127,7 @@ bool ResultsFile::WriteResultsHeader()
 
     MessageRequest box;
     box.text = QStringLiteral("Файлът с резултатите ") + ResultsFilePath + QStringLiteral(" в папката ")
-        + host_->localPath(QStringLiteral("\\TEST\\")) + QStringLiteral(" не може да бъде записан (")
+        + host_->localPath(TestFolder) + QStringLiteral(" не може да бъде записан (")
         + reason
         + QStringLiteral(").\r\nТестът не може да започне, докато резултатите не могат да се запазят.\r\n"
                          "Моля, обърнете се към учителя и след това натиснете отново \"Въведи\".");
@@ -166,7 +167,7 @@ bool ResultsFile::WriteResultsReport()
             return true;
         MessageRequest box;
         box.text = QStringLiteral("Резултатите от теста не могат да бъдат записани във файла ")
-            + ResultsFilePath + QStringLiteral(" в папката ") + host_->localPath(QStringLiteral("\\TEST\\"))
+            + ResultsFilePath + QStringLiteral(" в папката ") + host_->localPath(TestFolder)
             + QStringLiteral(" (") + reason
             + QStringLiteral(").\r\nОсвободете място или повикайте учителя, без да затваряте теста.\r\n"
                              "Ако откажете, тестът ще приключи, а резултатите НЯМА да бъдат записани.\r\n"

@@ -2,7 +2,9 @@
 
 #include "content/numbers.h"
 #include "content/test_content.h"
+#include "run/test_folder.h"
 #include "run/test_nach.h"
+#include "version.h"
 
 #include <QThread>
 #include <algorithm>
@@ -41,9 +43,9 @@ void TestNach::Form_Load()
     QuestionCount = descriptionCount(content.row(description, 4), 5, MaxQuestions);
     AnswerCount = descriptionCount(content.row(description, 5), 2, 6);
     form.awtor_T.caption = content.row(description, 2);
-    form.caption = content.row(description, 0) + QStringLiteral("Версия ") + QStringLiteral("1.36");
-    SettingsFilePath = QStringLiteral("\\TEST\\") + TestName + QStringLiteral(".CFG");
-    MarkerFilePath = QStringLiteral("\\TEST\\") + TestName + QStringLiteral(".0AS");
+    form.caption = content.row(description, 0) + QStringLiteral("Версия ") + QLatin1String(ProgramVersion);
+    SettingsFilePath = TestFolder + TestName + QStringLiteral(".CFG");
+    MarkerFilePath = TestFolder + TestName + QStringLiteral(".0AS");
     form.Frame[1].rect.height =
         std::abs(form.Text_otg[2].rect.top - form.Text_otg[1].rect.top) * AnswerCount;
 
@@ -100,8 +102,9 @@ void TestNach::CheckSettingsFile(const QString &path)
     const QString local = localPath(path);
     const int status = ReportFileStatus(path);
     if (status == 0 && InstallDriveType() == DriveFixed) {
+        // A file with the archive attribute and none above it (attributes 32..63) is made normal.
         const int attributes = svc.files->attributes(local);
-        if (attributes / 32 == 1)
+        if (attributes / AttrArchive == 1)
             svc.files->setNormal(local, nullptr);
     }
     if (status == 1 || svc.files->length(local) % 48 != 0)
@@ -145,7 +148,7 @@ void TestNach::endForUnprotectedRun(const QString &reason)
 {
     MessageRequest box;
     box.text = QStringLiteral("Тестът не може да започне: файлът-маркер ") + MarkerFilePath
-        + QStringLiteral(" в папката ") + localPath(QStringLiteral("\\TEST\\"))
+        + QStringLiteral(" в папката ") + localPath(TestFolder)
         + QStringLiteral(" не може да бъде създаден или изтрит (") + reason
         + QStringLiteral(").\r\nБез него резултатите от теста не могат да бъдат защитени.\r\n"
                          "Моля, обърнете се към учителя.");

@@ -99,6 +99,7 @@ public:
     [[noreturn]] void ShowFatalMessage(int code);
     int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
     void Poema_Nastrojki();
+    // One of the window's public routines, empty and never called: NextQuestion chooses the next.
     void Izbor_Poreden_Wyp() {}
 
     // ---- Routines of the run that also run on their own ----------------------------------
@@ -223,7 +224,7 @@ private:
     void RemoveWrongAnswer();
 
 
-    // ---- Layout, clock and bars (layout_and_bars.cpp, clock_link.cpp) --------------------
+    // ---- Layout, clock and bars (layout_and_bars.cpp, clock_events.cpp, clock_link.h) ----
     void CaptureLayoutRatios();
     void UpdateAnswerBars();
     void ResetTimeBar();

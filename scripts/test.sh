@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test (as many at once as CTEST_PARALLEL_LEVEL
-# says, all processors when it is not set).
+# Installs what is needed, builds, and runs every test; then builds the program and its tests
+# again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs every test
+# there too (--no-sanitizers leaves that second run out). Fails when either run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+status=0
 scripts/build.sh
-ctest --test-dir build --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+ctest --test-dir build --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" || status=1
+echo "Build and tests: ${SECONDS} s"
+if [ "${1:-}" != "--no-sanitizers" ]; then
+  start=${SECONDS}
+  scripts/build.sh --sanitize
+  ctest --test-dir build-asan --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" || status=1
+  echo "Sanitizer build and tests: $((SECONDS - start)) s"
+fi
+exit ${status}

@@ -69,7 +69,7 @@ private slots:
 
 void ClockLayoutTest::controlsFillTheWindowInProportion()
 {
-    RunFixture f(fixtureContent(17, 4), settingsFrom(QStringLiteral("22=1")));
+    RunFixture f(fixtureContent(17, 4), {{SingleAnswerButtons, 1}});
     MainView view(f.t());
     showStretched(view);
     QWidget *surface = view.centralWidget();
@@ -105,7 +105,7 @@ void ClockLayoutTest::controlsFillTheWindowInProportion()
 
 void ClockLayoutTest::timeBarStepsOnScreen()
 {
-    RunFixture f(fixtureContent(17, 4), settingsFrom(QStringLiteral("14=1 34=2 10=1")));
+    RunFixture f(fixtureContent(17, 4), {{TimeBar, 1}, {TimePerQuestionMinutes, 2}, {TimeCounter, 1}});
     MainView view(f.t());
     showStretched(view);
     QWidget *surface = view.centralWidget();
@@ -126,7 +126,8 @@ void ClockLayoutTest::timeBarStepsOnScreen()
 
 void ClockLayoutTest::burstOfAPenaltyHold()
 {
-    RunFixture f(fixtureContent(17, 4), settingsFrom(QStringLiteral("8=1 36=20 7=1 3=1")));
+    RunFixture f(fixtureContent(17, 4), {{PenaltyHolds, 1}, {MinimumSecondsPerQuestion, 20},
+                                         {NextLeavesUnanswered, 1}, {GoingBack, 1}});
     MainView view(f.t());
     showStretched(view);
     auto *surface = static_cast<SurfaceWidget *>(view.centralWidget());

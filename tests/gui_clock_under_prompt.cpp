@@ -61,7 +61,8 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
 {
     // One minute per question, the counter shown, no going back: "Да" on the unanswered
     // question asks once more (message 18) before it moves on.
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=1 7=1 10=1")));
+    RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 1}, {NextLeavesUnanswered, 1},
+                                        {TimeCounter, 1}});
     QtDialogs dialogs;
     MainView view(f.t());
     view.attachDialogs(dialogs);

@@ -2,8 +2,6 @@
 // running test: sliders, option buttons, the font list, "Запис", "Отказ" and the close button.
 
 #include "app/colour_dialog_view.h"
-#include "app/main_view.h"
-#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/results_fixture.h"
 
@@ -37,13 +35,7 @@ struct Window {
         run.start();
         run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                           QStringLiteral("1234"));
-        run.t().svc.dialogs = &dialogs;
-        run.t().svc.colourDialog = &dialogs;
-        view = std::make_unique<MainView>(run.t());
-        view->attachDialogs(dialogs);
-        view->resize(1000, 750);
-        view->show();
-        view->activateWindow();
+        view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
     QColor textBack(int i) const { return view->textOtg(i)->palette().color(QPalette::Base); }
     QColor windowColour() const
@@ -74,8 +66,7 @@ struct Window {
     }
 
     QuizRun run;
-    QtDialogs dialogs;
-    std::unique_ptr<MainView> view;
+    GuiWindow view;
 };
 
 void clickMenu(ColourDialogView *dialog, QAction *action)

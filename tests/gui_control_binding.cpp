@@ -47,7 +47,7 @@ void ControlBindingTest::mainWindowWidgetsNamedAfterControls()
     QFETCH(QString, name);
     QFETCH(QString, className);
     FakePlatform platform;
-    writeSettings(platform, {{17, 0}});
+    writeSettings(platform, {{ColourDialog, 0}});
     TestNach logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
     logic.Form_Load();
     MainView view(logic);

@@ -1,7 +1,5 @@
 // Copy blocking, the Help menu on a right press and the exit menu on the real widgets.
 
-#include "app/main_view.h"
-#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/results_fixture.h"
 
@@ -9,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -25,24 +25,18 @@ namespace {
 // the real message boxes, pop-up menu and clipboard.
 struct Window {
     Window()
-        : run({{13, 0}, {33, 1}, {37, 1}})
+        : run({{CopyingAllowed, 0}, {ResultsFileNumber, 1}, {ResultsFileFormat, 1}})
     {
         run.start();
         run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                           QStringLiteral("1234"));
         run.writeHeader();
-        run.t().svc.dialogs = &dialogs;
         run.t().svc.clipboard = &clipboard;
-        view = std::make_unique<MainView>(run.t());
-        view->attachDialogs(dialogs);
-        view->resize(1000, 750);
-        view->show();
-        view->activateWindow();
+        view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
     QuizRun run;
-    QtDialogs dialogs;
     QtClipboard clipboard;
-    std::unique_ptr<MainView> view;
+    GuiWindow view;
 };
 
 // A point of the window's surface that no control covers.
@@ -65,6 +59,7 @@ private slots:
     void rightPressOnTextBoxEmptiesClipboard();
     void rightPressOnWindowPopsUpHelp();
     void rightPressOnDisabledButtonPopsUpHelp();
+    void rightPressInsideDisabledListPopsUpHelpOnce();
     void exitWithYesLeavesReport();
     void closeRequestAsksFirst();
 };
@@ -142,6 +137,31 @@ void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
     QTest::mousePress(w.view->button(1), Qt::RightButton, {}, centre);
     QVERIFY(menuShown);
     QTest::mouseRelease(w.view->button(1), Qt::RightButton, {}, centre);
+}
+
+// A press on the entry field of a disabled list reaches the field, then the list: still one
+// press of the window, and one Help menu.
+void GuiCopyExitTest::rightPressInsideDisabledListPopsUpHelpOnce()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+    w.run.t().form.klas[0].enabled = false;
+    w.view->refresh();
+    QLineEdit *field = w.view->klas(0)->lineEdit();
+    QVERIFY(!field->isEnabled());
+    int menus = 0;
+    std::function<void(QMenu *)> closeMenu = [&](QMenu *menu) {
+        ++menus;
+        QCOMPARE(menu, w.view->helpMenu());
+        menu->close();
+        whenPopupMenu(closeMenu); // a second one, were it to come
+    };
+    whenPopupMenu(closeMenu);
+    const QPoint centre = field->rect().center();
+    QTest::mousePress(field, Qt::RightButton, {}, centre);
+    QTest::mouseRelease(field, Qt::RightButton, {}, centre);
+    QTest::qWait(50);
+    QCOMPARE(menus, 1);
 }
 
 void GuiCopyExitTest::exitWithYesLeavesReport()

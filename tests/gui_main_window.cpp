@@ -2,6 +2,7 @@
 
 #include "app/main_view.h"
 #include "support/startup_fixture.h"
+#include "version.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,13 +21,13 @@ private slots:
     void designedWindowAfterStartUp()
     {
         FakePlatform platform;
-        writeSettings(platform, {{17, 0}});
+        writeSettings(platform, {{ColourDialog, 0}});
         TestNach logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
         logic.Form_Load();
         MainView view(logic);
         view.show();
 
-        QCOMPARE(view.windowTitle(), QStringLiteral("Веритон - проба Версия 1.36"));
+        QCOMPARE(view.windowTitle(), QStringLiteral("Веритон - проба Версия ") + QLatin1String(ProgramVersion));
 
         QStringList menus;
         for (QAction *action : view.menuBar()->actions())

@@ -3,8 +3,6 @@
 // and a reveal on the real timer that goes on painting under a message box; what the screen
 // shows of the panel after a scroll and between the tiles of a reveal.
 
-#include "app/main_view.h"
-#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/fakes.h"
 #include "support/startup_fixture.h"
@@ -26,18 +24,14 @@ using namespace veriton::test;
 namespace {
 
 // Training mode, questions and answers in content order, no results file.
-const QString Training = QStringLiteral("3=1 4=1 6=1 22=1");
+const SettingValues Training = {{GoingBack, 1}, {Evaluation, 1}, {TrainingMode, 1}, {SingleAnswerButtons, 1}};
 
 struct Window {
-    explicit Window(const QString &settings)
+    explicit Window(const SettingValues &settings)
     {
         logic = startBuiltIn(platform, settings);
-        logic->svc.dialogs = &dialogs; // real message boxes from here on
-        view = std::make_unique<MainView>(*logic);
-        view->attachDialogs(dialogs);
-        view->resize(1000, 720); // the panel and its bars grow with the window
-        view->show();
-        view->activateWindow();
+        // Real message boxes from here on; the panel and its bars grow with the window.
+        view.open(*logic, GuiWindow::RealBoxes, {1000, 720});
     }
     void registerLearner()
     {
@@ -83,9 +77,8 @@ struct Window {
     QString questionPicture(int q) const { return logic->content.picture(Holder::Test_GraW, q).file; }
 
     FakePlatform platform;
-    QtDialogs dialogs;
     std::unique_ptr<TestNach> logic;
-    std::unique_ptr<MainView> view;
+    GuiWindow view;
 };
 
 // At one pixel a picture pixel, the panel shows the picture as its last copy says: the pixel
@@ -174,7 +167,7 @@ private slots:
     // open, and ends with the whole explanation picture.
     void revealUnderMessageBox()
     {
-        Window w(Training + QStringLiteral(" 18=1"));
+        Window w(merged(Training, {{TiledReveal, 1}}));
         QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
         w.registerLearner();
         w.answer();

@@ -1,8 +1,6 @@
 // An end of the program inside a modal box unwinds every level: the handler that opened the
 // box stops at once, the files are closed and the exit status is the one of the end.
 
-#include "app/main_view.h"
-#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/results_fixture.h"
 
@@ -35,17 +33,14 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt_data()
 void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
 {
     QFETCH(bool, fromHelpMenu);
-    QuizRun run({{33, 1}, {37, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}});
     run.start();
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                       QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
-    QtDialogs dialogs;
-    run.t().svc.dialogs = &dialogs;
-    MainView view(run.t());
-    view.attachDialogs(dialogs);
-    view.show();
-    QSignalSpy ended(&view, &MainView::programEnded);
+    GuiWindow view;
+    view.open(run.t(), GuiWindow::RealBoxes);
+    QSignalSpy ended(view.get(), &MainView::programEnded);
 
     bool exitAsked = false;
     const auto exitInside = [&] {
@@ -53,7 +48,7 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
             exitAsked = box->text() == QStringLiteral("Желаете ли изход от теста?");
             box->button(QMessageBox::Yes)->click();
         });
-        view.exitAction()->trigger();
+        view->exitAction()->trigger();
     };
     if (fromHelpMenu)
         whenPopupMenu([&](QMenu *) { exitInside(); });
@@ -61,7 +56,7 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
         whenMessageBox([&](QMessageBox *) { exitInside(); });
 
     bool outerWentOn = false;
-    view.dispatch([&] {
+    view->dispatch([&] {
         if (fromHelpMenu)
             run.t().svc.dialogs->popupHelpMenu();
         else
@@ -72,7 +67,7 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
 
     QVERIFY(exitAsked);
     QVERIFY(!outerWentOn);
-    QCOMPARE(view.endStatus(), 0);
+    QCOMPARE(view->endStatus(), 0);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).toInt(), 0);
     QVERIFY(!QApplication::activePopupWidget());
@@ -82,7 +77,7 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
     QVERIFY(!QFile::exists(run.fake.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
     // Nothing runs after the end.
     bool ranAfterEnd = false;
-    view.dispatch([&] { ranAfterEnd = true; });
+    view->dispatch([&] { ranAfterEnd = true; });
     QVERIFY(!ranAfterEnd);
 }
 

@@ -2,7 +2,6 @@
 // results file as it stands: no completion from the lists, no characters that the file's code
 // page cannot hold, no TABs or line breaks that would split its fields or lines.
 
-#include "app/main_view.h"
 #include "gui_driving.h"
 #include "platform/cp1251.h"
 #include "support/results_fixture.h"
@@ -24,9 +23,7 @@ struct Registration {
     explicit Registration(QMap<int, double> settings) : run(settings)
     {
         run.start();
-        view = std::make_unique<MainView>(run.t());
-        view->show();
-        view->activateWindow();
+        view.open(run.t(), GuiWindow::FakeBoxes);
         active = QTest::qWaitForWindowActive(view.get());
     }
     // Clicks into an entry, as the learner does, and types.
@@ -51,13 +48,18 @@ struct Registration {
         return cp1251Lines(run.resultsBytes()).value(1).split(separator);
     }
     QuizRun run;
-    std::unique_ptr<MainView> view;
+    GuiWindow view;
     bool active = false;
 };
 
-const QMap<int, double> CsvResults = {{19, 1}, {33, 1}, {37, 1}};
+const QMap<int, double> CsvResults = {{RegistrationRequired, 1}, {ResultsFileNumber, 1},
+                                      {ResultsFileFormat, 1}};
 // Copying allowed (so that pasting works), justification on every question, TXT results.
-const QMap<int, double> TxtResultsWithJustification = {{13, 1}, {19, 1}, {21, 1}, {33, 1}, {37, 3}};
+const QMap<int, double> TxtResultsWithJustification = {{CopyingAllowed, 1},
+                                                       {RegistrationRequired, 1},
+                                                       {JustificationMode, 1},
+                                                       {ResultsFileNumber, 1},
+                                                       {ResultsFileFormat, 3}};
 
 } // namespace
 

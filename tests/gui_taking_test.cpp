@@ -31,7 +31,8 @@ void TakingTest::takingATest()
     content.question(1).explanation = {QStringLiteral("Първи ред"), QStringLiteral("Втори ред")};
     content.question(2).key = QStringLiteral("0100000");          // option buttons
     content.question(2).otherHelp = QStringLiteral("Друга помощ");
-    RunFixture f(content, settingsFrom(QStringLiteral("3=1 5=1 11=1 12=1 20=1 22=1")));
+    RunFixture f(content, {{GoingBack, 1}, {KeyAfterExplanation, 1}, {HelpHints, 1},
+                           {HelpButton, 1}, {WrongAnswerRemoval, 1}, {SingleAnswerButtons, 1}});
     TestNach &t = f.t();
     MainView view(t);
     view.show();

@@ -62,7 +62,7 @@ private slots:
 
 void ClockRunTest::secondsColumn()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("33=5 37=1")));
+    RunFixture f(fixtureContent(6, 4), {{ResultsFileNumber, 5}, {ResultsFileFormat, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     f.tick(37);
@@ -82,29 +82,33 @@ void ClockRunTest::secondsColumn()
 
 void ClockRunTest::timeUpPrompt_data()
 {
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<QList<int>>("answers");  // to the prompts, in turn
     QTest::addColumn<int>("seconds");         // ticked on the first question
     QTest::addColumn<QList<int>>("codes");
     QTest::addColumn<int>("position");
-    const QString perQuestion = QStringLiteral("34=2 7=1 3=1");
+    const SettingValues perQuestion = {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
+                                       {GoingBack, 1}};
     QTest::newRow("Yes moves on") << perQuestion << QList<int>{AnswerYes} << 120 << QList<int>{8} << 2;
     QTest::newRow("No waits") << perQuestion << QList<int>{AnswerNo} << 239 << QList<int>{8} << 1;
     QTest::newRow("No, asked again") << perQuestion << QList<int>{AnswerNo, AnswerYes} << 240
                                      << QList<int>{8, 8} << 2;
-    QTest::newRow("record 7 at 0") << QStringLiteral("34=2 3=1") << QList<int>{} << 480 << QList<int>{} << 1;
-    QTest::newRow("whole-test limit") << QStringLiteral("35=10 7=1 3=1") << QList<int>{} << 600
-                                      << QList<int>{} << 1;
+    QTest::newRow("record 7 at 0")
+        << SettingValues{{TimePerQuestionMinutes, 2}, {GoingBack, 1}}
+        << QList<int>{} << 480 << QList<int>{} << 1;
+    QTest::newRow("whole-test limit")
+        << SettingValues{{TimeForTestMinutes, 10}, {NextLeavesUnanswered, 1}, {GoingBack, 1}}
+        << QList<int>{} << 600 << QList<int>{} << 1;
 }
 
 void ClockRunTest::timeUpPrompt()
 {
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(QList<int>, answers);
     QFETCH(int, seconds);
     QFETCH(QList<int>, codes);
     QFETCH(int, position);
-    RunFixture f(fixtureContent(6, 4), settingsFrom(settings));
+    RunFixture f(fixtureContent(6, 4), settings);
     f.registerLearner();
     f.fake.dialogs.clear();
     f.fake.dialogs.answers.assign(answers.begin(), answers.end());
@@ -122,7 +126,8 @@ void ClockRunTest::timeUpPrompt()
 
 void ClockRunTest::timedEndWritesTheReport()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("35=10 33=5 37=1")));
+    RunFixture f(fixtureContent(6, 4), {{TimeForTestMinutes, 10}, {ResultsFileNumber, 5},
+                                        {ResultsFileFormat, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     t.learnerClicksCheckBox(1);
@@ -140,7 +145,7 @@ void ClockRunTest::timedEndKeepsTheTypedJustification()
     FixtureContent content = fixtureContent(6, 4);
     content.question(1).key = QStringLiteral("1000001");
     content.question(1).justification = QStringLiteral("?");
-    RunFixture f(content, settingsFrom(QStringLiteral("35=1 33=5 37=1")));
+    RunFixture f(content, {{TimeForTestMinutes, 1}, {ResultsFileNumber, 5}, {ResultsFileFormat, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     QCOMPARE(int(t.ArgumentMode), 1);
@@ -155,7 +160,9 @@ void ClockRunTest::timedEndKeepsTheTypedJustification()
 
 void ClockRunTest::penaltyHoldAtTheNextButton()
 {
-    RunFixture f(fixtureContent(17, 4), settingsFrom(QStringLiteral("8=1 36=20 7=1 3=1 14=1 34=2")));
+    RunFixture f(fixtureContent(17, 4), {{PenaltyHolds, 1}, {MinimumSecondsPerQuestion, 20},
+                                         {NextLeavesUnanswered, 1}, {GoingBack, 1}, {TimeBar, 1},
+                                         {TimePerQuestionMinutes, 2}});
     CountingSurface surface;
     f.t().svc.surface = &surface;
     f.registerLearner();
@@ -197,7 +204,7 @@ void ClockRunTest::answersBarAndTheEvaluation()
 {
     QFETCH(bool, evaluateAtThree);
     // 17 questions: a step of 352 twips; position 3 answered wrongly.
-    RunFixture f(fixtureContent(17, 4), settingsFrom(QStringLiteral("16=1 4=1 32=5")));
+    RunFixture f(fixtureContent(17, 4), {{AnswersBar, 1}, {Evaluation, 1}, {ObligatoryQuestions, 5}});
     f.registerLearner();
     TestNach &t = f.t();
     const Control &white = t.form.Shape_Lenta[4];
@@ -233,7 +240,7 @@ void ClockRunTest::answersBarAndTheEvaluation()
 
 void ClockRunTest::saveBarStepsWithEachLine()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("33=5 37=1")));
+    RunFixture f(fixtureContent(6, 4), {{ResultsFileNumber, 5}, {ResultsFileFormat, 1}});
     CountingSurface surface;
     f.t().svc.surface = &surface;
     f.registerLearner();
@@ -249,7 +256,8 @@ void ClockRunTest::saveBarStepsWithEachLine()
 
 void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 7=1 3=1 10=1")));
+    RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
+                                        {GoingBack, 1}, {TimeCounter, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     f.fake.dialogs.clear();
@@ -281,7 +289,8 @@ void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
 
 void ClockRunTest::timedEndUnderABoxEndsAfterIt()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("35=10 33=5 37=1")));
+    RunFixture f(fixtureContent(6, 4), {{TimeForTestMinutes, 10}, {ResultsFileNumber, 5},
+                                        {ResultsFileFormat, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     f.tick(600);
@@ -315,7 +324,8 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
 {
     QFETCH(int, answer);
     QFETCH(int, position);
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 7=1 3=1 10=1")));
+    RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
+                                        {GoingBack, 1}, {TimeCounter, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     f.fake.dialogs.clear();
@@ -352,7 +362,8 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
 
 void ClockRunTest::queuedPromptInsideAnotherBoxWaitsForIt()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 7=1 3=1 10=1")));
+    RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
+                                        {GoingBack, 1}, {TimeCounter, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     f.fake.dialogs.clear();
@@ -378,17 +389,21 @@ void ClockRunTest::queuedPromptInsideAnotherBoxWaitsForIt()
 
 void ClockRunTest::nothingQueuedRunsAfterTheEnd_data()
 {
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<int>("dueAt");
-    QTest::newRow("time-up prompt") << QStringLiteral("34=2 7=1 3=1 33=5 37=1") << 120;
-    QTest::newRow("timed end") << QStringLiteral("35=2 33=5 37=1") << 121;
+    QTest::newRow("time-up prompt")
+        << SettingValues{{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1}, {GoingBack, 1},
+                         {ResultsFileNumber, 5}, {ResultsFileFormat, 1}}
+        << 120;
+    QTest::newRow("timed end")
+        << SettingValues{{TimeForTestMinutes, 2}, {ResultsFileNumber, 5}, {ResultsFileFormat, 1}} << 121;
 }
 
 void ClockRunTest::nothingQueuedRunsAfterTheEnd()
 {
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(int, dueAt);
-    RunFixture f(fixtureContent(6, 4), settingsFrom(settings));
+    RunFixture f(fixtureContent(6, 4), settings);
     f.registerLearner();
     TestNach &t = f.t();
     f.tick(dueAt - 1);
@@ -408,7 +423,7 @@ void ClockRunTest::nothingQueuedRunsAfterTheEnd()
 
 void ClockRunTest::layoutCapturedAtStartUp()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 22=1")));
+    RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {SingleAnswerButtons, 1}});
     TestNach &t = f.t();
     QVERIFY(t.layout.captured());
     QCOMPARE(t.bars[ProgressBars::AnswersStep], 1000.0f);

@@ -64,6 +64,33 @@ private slots:
         QCOMPARE(dialog.mnu_Otkaz.caption, QStringLiteral("Отказ"));
     }
 
+    // The tooltips of the four colour targets: their option buttons' all begin with a blank,
+    // their labels' only for the last two.
+    void targetTooltips_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("labelTip");
+        QTest::addColumn<QString>("optionTip");
+        QTest::newRow("window") << 0 << "За настройване цвета на фона на формата "
+                                << " За настройване цвета на фона на формата ";
+        QTest::newRow("text background") << 1 << "За настройване цвета на фона в текстовите полета "
+                                         << " За настройване цвета на фона в текстовите полета ";
+        QTest::newRow("text") << 2 << " За настройване цвета на текста в текстовите полета "
+                              << " За настройване цвета на текста в текстовите полета ";
+        QTest::newRow("buttons") << 3 << " За настройване цвета на фона на бутоните "
+                                 << " За настройване цвета на фона на бутоните ";
+    }
+    void targetTooltips()
+    {
+        QFETCH(int, target);
+        QFETCH(QString, labelTip);
+        QFETCH(QString, optionTip);
+        AppearanceList list;
+        ColourFontDialog dialog(list);
+        QCOMPARE(dialog.Label_Cv[5 + target].toolTip, labelTip);
+        QCOMPARE(dialog.Option1[target].toolTip, optionTip);
+    }
+
     void loadShowsTheAppearanceList()
     {
         DialogFixture f;

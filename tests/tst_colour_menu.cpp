@@ -178,7 +178,8 @@ private slots:
         // Two minutes per question: the time is up while the dialog is open. The ticks are
         // counted there; the time-up prompt comes once the dialog has closed and its choice
         // is applied, as the next event.
-        RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("34=2 17=1 7=1 10=1")));
+        RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {ColourDialog, 1},
+                                            {NextLeavesUnanswered, 1}, {TimeCounter, 1}});
         f.registerLearner();
         TestNach &t = f.t();
         f.fake.dialogs.clear();

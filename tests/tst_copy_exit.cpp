@@ -3,6 +3,8 @@
 
 #include "support/results_fixture.h"
 
+#include "run/input_codes.h"
+
 #include <QFile>
 #include <QtTest>
 
@@ -13,7 +15,8 @@ namespace {
 
 // A run registered with a results file, standing at question 1 (which asks for a written
 // justification in this quiz).
-std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{33, 1}, {37, 1}})
+std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{ResultsFileNumber, 1},
+                                                                           {ResultsFileFormat, 1}})
 {
     auto run = std::make_unique<QuizRun>(settings);
     run->start();
@@ -58,12 +61,12 @@ void CopyExitTest::ctrlKey_data()
     QTest::addColumn<int>("before"); // selection length of the focused control
     QTest::addColumn<int>("after");
     QTest::addColumn<int>("clears");
-    QTest::newRow("caret only: one character selected") << 0 << 17 << 0 << 1 << 1;
-    QTest::newRow("long selection shortened") << 0 << 17 << 12 << 1 << 1;
-    QTest::newRow("record 13 negative blocks too") << -1 << 17 << 3 << 1 << 1;
-    QTest::newRow("focused control without text") << 0 << 17 << -1 << -1 << 1;
+    QTest::newRow("caret only: one character selected") << 0 << KeyControl << 0 << 1 << 1;
+    QTest::newRow("long selection shortened") << 0 << KeyControl << 12 << 1 << 1;
+    QTest::newRow("record 13 negative blocks too") << -1 << KeyControl << 3 << 1 << 1;
+    QTest::newRow("focused control without text") << 0 << KeyControl << -1 << -1 << 1;
     QTest::newRow("another key") << 0 << 67 << 12 << 12 << 0;
-    QTest::newRow("copying allowed") << 1 << 17 << 12 << 12 << 0;
+    QTest::newRow("copying allowed") << 1 << KeyControl << 12 << 12 << 0;
 }
 
 void CopyExitTest::ctrlKey()
@@ -73,7 +76,7 @@ void CopyExitTest::ctrlKey()
     QFETCH(int, before);
     QFETCH(int, after);
     QFETCH(int, clears);
-    QuizRun run({{13, record13}});
+    QuizRun run({{CopyingAllowed, record13}});
     run.start();
     run.fake.selection.active = before;
     run.t().Form_KeyDown(keyCode);
@@ -87,7 +90,7 @@ void CopyExitTest::heldCtrlRepeats()
     run.start();
     for (int i = 0; i < 3; ++i) {
         run.fake.selection.active = 4;
-        run.t().Form_KeyDown(17);
+        run.t().Form_KeyDown(KeyControl);
         QCOMPARE(run.fake.selection.active, 1);
     }
     QCOMPARE(run.fake.clipboard.clears, 3);
@@ -100,13 +103,13 @@ void CopyExitTest::textBoxPress_data()
     QTest::addColumn<int>("selected"); // in the pressed box, which has the focus
     QTest::addColumn<int>("after");
     QTest::addColumn<int>("clears");
-    QTest::newRow("left, nothing selected") << 0 << 1 << 0 << 0 << 0;
-    QTest::newRow("left, one character") << 0 << 1 << 1 << 1 << 0;
-    QTest::newRow("left, two characters") << 0 << 1 << 2 << 1 << 0;
-    QTest::newRow("right, nothing selected") << 0 << 2 << 0 << 0 << 1;
-    QTest::newRow("right, long selection") << 0 << 2 << 9 << 1 << 1;
-    QTest::newRow("middle") << 0 << 4 << 9 << 9 << 0;
-    QTest::newRow("copying allowed, right") << 1 << 2 << 9 << 9 << 0;
+    QTest::newRow("left, nothing selected") << 0 << ButtonLeft << 0 << 0 << 0;
+    QTest::newRow("left, one character") << 0 << ButtonLeft << 1 << 1 << 0;
+    QTest::newRow("left, two characters") << 0 << ButtonLeft << 2 << 1 << 0;
+    QTest::newRow("right, nothing selected") << 0 << ButtonRight << 0 << 0 << 1;
+    QTest::newRow("right, long selection") << 0 << ButtonRight << 9 << 1 << 1;
+    QTest::newRow("middle") << 0 << ButtonMiddle << 9 << 9 << 0;
+    QTest::newRow("copying allowed, right") << 1 << ButtonRight << 9 << 9 << 0;
 }
 
 void CopyExitTest::textBoxPress()
@@ -116,7 +119,7 @@ void CopyExitTest::textBoxPress()
     QFETCH(int, selected);
     QFETCH(int, after);
     QFETCH(int, clears);
-    QuizRun run({{13, record13}});
+    QuizRun run({{CopyingAllowed, record13}});
     run.start();
     run.fake.selection.active = selected;
     run.fake.selection.boxes[3] = selected;
@@ -130,10 +133,10 @@ void CopyExitTest::windowPress_data()
     QTest::addColumn<int>("record13");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("popups");
-    QTest::newRow("right, blocking") << 0 << 2 << 1;
-    QTest::newRow("right, copying allowed") << 1 << 2 << 1;
-    QTest::newRow("left") << 0 << 1 << 0;
-    QTest::newRow("middle") << 0 << 4 << 0;
+    QTest::newRow("right, blocking") << 0 << ButtonRight << 1;
+    QTest::newRow("right, copying allowed") << 1 << ButtonRight << 1;
+    QTest::newRow("left") << 0 << ButtonLeft << 0;
+    QTest::newRow("middle") << 0 << ButtonMiddle << 0;
 }
 
 // Before registration too: the menu pops up, and the clipboard is emptied once it has closed.
@@ -142,7 +145,7 @@ void CopyExitTest::windowPress()
     QFETCH(int, record13);
     QFETCH(int, button);
     QFETCH(int, popups);
-    QuizRun run({{13, record13}});
+    QuizRun run({{CopyingAllowed, record13}});
     run.start();
     int clearsWhileOpen = -1;
     run.fake.dialogs.onPopup = [&] { clearsWhileOpen = run.fake.clipboard.clears; };
@@ -173,7 +176,7 @@ void CopyExitTest::exitDeclinedChangesNothing()
 
 void CopyExitTest::exitBeforeRegistration()
 {
-    QuizRun run({{33, 1}, {37, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}});
     run.start();
     QVERIFY(QFile::exists(markerPath(run)));
     run.fake.dialogs.answers = {AnswerYes};

@@ -93,7 +93,7 @@ void HelpMenuTest::wholeTestTexts()
 
 void HelpMenuTest::modeDescription_data()
 {
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<QStringList>("modeLines");
 
     const QString order = QStringLiteral(" промяна поредността на въпроси/отговори");
@@ -110,22 +110,28 @@ void HelpMenuTest::modeDescription_data()
     const QString assessing = QStringLiteral("   - оценяващ");
     const QString training = QStringLiteral("   - обучаващ и оценяващ");
 
-    QTest::newRow("all off") << "" << QStringList{staticOrder, multi, noBack, closed, assessing};
-    QTest::newRow("shuffled questions") << "1=1" << QStringList{dynamicOrder, multi, noBack, closed, assessing};
-    QTest::newRow("shuffled answers") << "2=1" << QStringList{dynamicOrder, multi, noBack, closed, assessing};
-    QTest::newRow("2 is not set") << "1=2 3=2 6=2 21=2 22=2"
-                                  << QStringList{staticOrder, multi, noBack, closed, assessing};
-    QTest::newRow("all on") << "1=1 3=1 6=1 21=1 22=1"
-                            << QStringList{dynamicOrder, single, withBack, open, training};
+    QTest::newRow("all off") << SettingValues{} << QStringList{staticOrder, multi, noBack, closed, assessing};
+    QTest::newRow("shuffled questions")
+        << SettingValues{{ShuffleQuestions, 1}} << QStringList{dynamicOrder, multi, noBack, closed, assessing};
+    QTest::newRow("shuffled answers")
+        << SettingValues{{ShuffleAnswers, 1}} << QStringList{dynamicOrder, multi, noBack, closed, assessing};
+    QTest::newRow("2 is not set")
+        << SettingValues{{ShuffleQuestions, 2}, {GoingBack, 2}, {TrainingMode, 2}, {JustificationMode, 2},
+                         {SingleAnswerButtons, 2}}
+        << QStringList{staticOrder, multi, noBack, closed, assessing};
+    QTest::newRow("all on")
+        << SettingValues{{ShuffleQuestions, 1}, {GoingBack, 1}, {TrainingMode, 1}, {JustificationMode, 1},
+                         {SingleAnswerButtons, 1}}
+        << QStringList{dynamicOrder, single, withBack, open, training};
 }
 
 void HelpMenuTest::modeDescription()
 {
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(QStringList, modeLines);
     FixtureContent content = fixtureContent(6, 4);
     content.questionCountRow = QStringLiteral("4 въпроса");   // the run clamps it to 5
-    RunFixture f(content, settingsFrom(settings + QStringLiteral(" 32=5")));
+    RunFixture f(content, merged(settings, {{ObligatoryQuestions, 5}}));
     f.t().mnu_Revim_na_Test_Click();
 
     QStringList lines = {QStringLiteral(" "), QStringLiteral("Режимът на теста в момента е:")};
@@ -138,24 +144,27 @@ void HelpMenuTest::modeDescription()
 
 void HelpMenuTest::offerOfHelps_data()
 {
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<QString>("helps");        // question, answers, other: "1" present
     QTest::addColumn<QString>("items");
     QTest::addColumn<bool>("button");
     QTest::addColumn<QString>("usage");
 
-    QTest::newRow("all helps") << "11=1" << "111" << "111" << true << "01110";
-    QTest::newRow("answers help only") << "11=1" << "010" << "010" << true << "00100";
-    QTest::newRow("no helps") << "11=1" << "000" << "000" << false << "00000";
-    QTest::newRow("helps not offered") << "" << "111" << "000" << false << "00000";
-    QTest::newRow("justification question") << "11=1 21=1" << "111" << "000" << false << "00000";
-    QTest::newRow("hint and explanation") << "11=1 20=1 6=1" << "001" << "001" << true << "10011";
-    QTest::newRow("blank help counts") << "11=1" << "b00" << "100" << true << "01000";
+    QTest::newRow("all helps") << SettingValues{{HelpHints, 1}} << "111" << "111" << true << "01110";
+    QTest::newRow("answers help only") << SettingValues{{HelpHints, 1}} << "010" << "010" << true << "00100";
+    QTest::newRow("no helps") << SettingValues{{HelpHints, 1}} << "000" << "000" << false << "00000";
+    QTest::newRow("helps not offered") << SettingValues{} << "111" << "000" << false << "00000";
+    QTest::newRow("justification question")
+        << SettingValues{{HelpHints, 1}, {JustificationMode, 1}} << "111" << "000" << false << "00000";
+    QTest::newRow("hint and explanation")
+        << SettingValues{{HelpHints, 1}, {WrongAnswerRemoval, 1}, {TrainingMode, 1}}
+        << "001" << "001" << true << "10011";
+    QTest::newRow("blank help counts") << SettingValues{{HelpHints, 1}} << "b00" << "100" << true << "01000";
 }
 
 void HelpMenuTest::offerOfHelps()
 {
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(QString, helps);
     FixtureContent content = fixtureContent(6, 4);
     const auto text = [&](int i) {
@@ -166,7 +175,7 @@ void HelpMenuTest::offerOfHelps()
     content.question(1).help = text(0);
     content.question(1).answersHelp = text(1);
     content.question(1).otherHelp = text(2);
-    RunFixture f(content, settingsFrom(settings + QStringLiteral(" 12=1")));
+    RunFixture f(content, merged(settings, {{HelpButton, 1}}));
     f.registerLearner();
     QTEST(visibility(f.form()), "items");
     QTEST(f.form().cmdTest[0].visible, "button");
@@ -196,7 +205,7 @@ void HelpMenuTest::perQuestionItems()
     content.question(2).help = QStringLiteral("За въпроса");
     content.question(2).answersHelp = QStringLiteral("За отговорите");
     content.question(2).otherHelp = QStringLiteral("Друго");
-    RunFixture f(content, settingsFrom(QStringLiteral("11=1")));
+    RunFixture f(content, {{HelpHints, 1}});
     f.registerLearner();
     f.t().learnerClicksCheckBox(1);
     f.t().cmdTest_Click(4);
@@ -214,7 +223,7 @@ void HelpMenuTest::justificationQuestionKeepsItems()
     content.question(1).help = QStringLiteral("За въпроса");
     content.question(2).key = QStringLiteral("0100001");
     content.question(2).justification = QStringLiteral("Довод");
-    RunFixture f(content, settingsFrom(QStringLiteral("11=1 12=1")));
+    RunFixture f(content, {{HelpHints, 1}, {HelpButton, 1}});
     f.registerLearner();
     QCOMPARE(visibility(f.form()), QStringLiteral("100"));
     f.t().learnerClicksCheckBox(1);
@@ -237,7 +246,8 @@ void HelpMenuTest::usageOnRevisit()
 {
     FixtureContent content = fixtureContent(6, 4);
     content.question(1).explanation = {QStringLiteral("Обяснение")};
-    RunFixture f(content, settingsFrom(QStringLiteral("3=1 6=1 7=1 20=1")));
+    RunFixture f(content, {{GoingBack, 1}, {TrainingMode, 1}, {NextLeavesUnanswered, 1},
+                           {WrongAnswerRemoval, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("10001"));
@@ -257,7 +267,7 @@ void HelpMenuTest::helpButtonWithoutRecord12()
 {
     FixtureContent content = fixtureContent(6, 4);
     content.question(1).otherHelp = QStringLiteral("Друго");
-    RunFixture f(content, settingsFrom(QStringLiteral("11=1")));
+    RunFixture f(content, {{HelpHints, 1}});
     f.registerLearner();
     QVERIFY(f.form().cmdTest[0].visible);
     QVERIFY(f.form().cmdTest[0].enabled);

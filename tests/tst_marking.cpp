@@ -52,7 +52,7 @@ void MarkingTest::tickingTheAnswersShownAsCorrectScores()
 {
     QFETCH(QString, order);
     QFETCH(int, correctShownAt);
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("2=1 4=1")),
+    RunFixture f(fixtureContent(6, 4), {{ShuffleAnswers, 1}, {Evaluation, 1}},
                  drawsForAnswerOrder(order));
     f.registerLearner();
     TestNach &t = f.t();
@@ -69,7 +69,7 @@ void MarkingTest::tickingTheAnswersShownAsCorrectScores()
     QCOMPARE(t.form.Text_Dru[2].text, QStringLiteral(" 100%"));
 
     // The same run with one wrong answer at the last position scores what is left.
-    RunFixture g(fixtureContent(6, 4), settingsFrom(QStringLiteral("2=1 4=1")),
+    RunFixture g(fixtureContent(6, 4), {{ShuffleAnswers, 1}, {Evaluation, 1}},
                  drawsForAnswerOrder(order));
     g.registerLearner();
     TestNach &u = g.t();
@@ -97,7 +97,7 @@ void MarkingTest::hintStrikesAnAnswerShownAsWrong()
     const int shownFirst = order[0].digitValue();
     content.question(1).key = QStringLiteral("0000000");
     content.question(1).key[shownFirst - 1] = QLatin1Char('1');
-    RunFixture f(content, settingsFrom(QStringLiteral("2=1 20=1")), drawsForAnswerOrder(order));
+    RunFixture f(content, {{ShuffleAnswers, 1}, {WrongAnswerRemoval, 1}}, drawsForAnswerOrder(order));
     f.registerLearner();
     TestNach &t = f.t();
     QCOMPARE(positionShowing(t, 1, shownFirst), 1);
@@ -115,7 +115,7 @@ void MarkingTest::hintStrikesAnAnswerShownAsWrong()
 
 void MarkingTest::optionButtons()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("22=1")));
+    RunFixture f(fixtureContent(6, 4), {{SingleAnswerButtons, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     QCOMPARE(int(t.questions[1].AttemptCounts), 0);
@@ -197,7 +197,8 @@ void MarkingTest::removeWrongAnswer()
     FixtureContent content = fixtureContent(questions, answers);
     content.question(question).key = key;
     // The start question puts the question under test first.
-    RunFixture f(content, settingsFrom(QStringLiteral("20=1 22=%1 31=%2").arg(record22).arg(question)));
+    RunFixture f(content, {{WrongAnswerRemoval, 1}, {SingleAnswerButtons, record22},
+                           {FirstQuestion, question}});
     f.registerLearner();
     TestNach &t = f.t();
     QCOMPARE(t.navigation.questionIndex(), int16_t(question));
@@ -220,7 +221,7 @@ void MarkingTest::removeWrongAnswer()
 
 void MarkingTest::removalDeclined()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("20=1")));
+    RunFixture f(fixtureContent(6, 4), {{WrongAnswerRemoval, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     f.fake.dialogs.answers.push_back(AnswerNo);
@@ -239,7 +240,7 @@ void MarkingTest::struckMarkedAnswerStaysMarked()
 {
     FixtureContent content = fixtureContent(6, 4);
     content.question(1).key = QStringLiteral("0011000");
-    RunFixture f(content, settingsFrom(QStringLiteral("20=1")));
+    RunFixture f(content, {{WrongAnswerRemoval, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     t.learnerClicksCheckBox(1);

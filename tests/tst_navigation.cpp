@@ -81,7 +81,7 @@ private slots:
 
 void NavigationTest::runs_data()
 {
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("maxPosition");
@@ -91,52 +91,70 @@ void NavigationTest::runs_data()
     QTest::addColumn<bool>("hintEnabled");
     using V = std::vector<int>;
 
-    QTest::newRow("first question") << "" << "" << 1 << 1 << 1 << V{} << false << true;
-    QTest::newRow("answered moves on") << "" << "c1 N" << 2 << 2 << 2 << V{} << false << true;
-    QTest::newRow("unanswered, No stays") << "" << "n N" << 1 << 1 << 1 << V{18} << false << true;
-    QTest::newRow("unanswered, Yes presents it again") << "" << "y N" << 1 << 1 << 1 << V{18}
+    QTest::newRow("first question") << SettingValues{} << "" << 1 << 1 << 1 << V{} << false << true;
+    QTest::newRow("answered moves on") << SettingValues{} << "c1 N" << 2 << 2 << 2 << V{} << false << true;
+    QTest::newRow("unanswered, No stays") << SettingValues{} << "n N" << 1 << 1 << 1 << V{18} << false << true;
+    QTest::newRow("unanswered, Yes presents it again") << SettingValues{} << "y N" << 1 << 1 << 1 << V{18}
                                                        << false << true;
-    QTest::newRow("unanswered, Yes moves with record 7") << "7=1" << "y N" << 2 << 2 << 2 << V{18}
-                                                         << false << true;
-    QTest::newRow("going back, moves with record 7") << "3=1 7=1" << "N" << 2 << 2 << 2 << V{}
-                                                     << false << true;
-    QTest::newRow("going back, stays without record 7") << "3=1" << "N N" << 1 << 1 << 1 << V{}
-                                                        << false << true;
-    QTest::newRow("last question") << "3=1 7=1" << "N N N N N N N" << 6 << 6 << 6 << V{23, 23}
-                                   << false << true;
-    QTest::newRow("back from 1 stays at 1") << "3=1 7=1" << "N N P P P" << 1 << 3 << 1 << V{}
-                                            << false << true;
-    QTest::newRow("back before any move does nothing") << "3=1" << "P" << 1 << 1 << 1 << V{}
-                                                       << false << true;
-    QTest::newRow("back button off moves nothing") << "" << "c1 N P" << 2 << 2 << 2 << V{}
+    QTest::newRow("unanswered, Yes moves with record 7")
+        << SettingValues{{NextLeavesUnanswered, 1}} << "y N" << 2 << 2 << 2 << V{18}
+        << false << true;
+    QTest::newRow("going back, moves with record 7")
+        << SettingValues{{GoingBack, 1}, {NextLeavesUnanswered, 1}} << "N" << 2 << 2 << 2 << V{}
+        << false << true;
+    QTest::newRow("going back, stays without record 7")
+        << SettingValues{{GoingBack, 1}} << "N N" << 1 << 1 << 1 << V{}
+        << false << true;
+    QTest::newRow("last question")
+        << SettingValues{{GoingBack, 1}, {NextLeavesUnanswered, 1}}
+        << "N N N N N N N" << 6 << 6 << 6 << V{23, 23}
+        << false << true;
+    QTest::newRow("back from 1 stays at 1")
+        << SettingValues{{GoingBack, 1}, {NextLeavesUnanswered, 1}} << "N N P P P" << 1 << 3 << 1 << V{}
+        << false << true;
+    QTest::newRow("back before any move does nothing")
+        << SettingValues{{GoingBack, 1}} << "P" << 1 << 1 << 1 << V{}
+        << false << true;
+    QTest::newRow("back button off moves nothing") << SettingValues{} << "c1 N P" << 2 << 2 << 2 << V{}
                                                    << false << true;
-    QTest::newRow("revisit locked with evaluation") << "3=1 4=1" << "c1 N c2 N c3 N P P"
-                                                    << 2 << 4 << 2 << V{} << true << false;
-    QTest::newRow("forward to a revisited position") << "3=1 4=1" << "c1 N c2 N c3 N P P N"
-                                                     << 3 << 4 << 3 << V{} << true << true;
-    QTest::newRow("front of the run is free") << "3=1 4=1" << "c1 N c2 N c3 N P P N N"
-                                              << 4 << 4 << 4 << V{} << false << true;
-    QTest::newRow("revisit free without review") << "3=1" << "c1 N c2 N P" << 2 << 3 << 2 << V{}
-                                                 << false << true;
-    QTest::newRow("revisit locked by the key") << "3=1 5=1" << "c1 N P" << 1 << 2 << 1 << V{}
-                                               << true << false;
-    QTest::newRow("revisit locked in training") << "3=1 6=1" << "c1 N P" << 1 << 2 << 1 << V{}
-                                                << true << false;
-    QTest::newRow("unanswered revisit stays free") << "3=1 4=1 7=1" << "N P" << 1 << 2 << 1 << V{}
-                                                   << false << true;
-    QTest::newRow("start question") << "31=5" << "c1 N c1 N" << 3 << 3 << 1 << V{} << false
-                                    << true;
-    QTest::newRow("option buttons") << "22=1" << "o3 N o2 N" << 3 << 3 << 3 << V{} << false
-                                    << true;
-    QTest::newRow("hint used, then next") << "20=1" << "y H c4 N" << 2 << 2 << 2 << V{22}
-                                          << false << true;
+    QTest::newRow("revisit locked with evaluation")
+        << SettingValues{{GoingBack, 1}, {Evaluation, 1}} << "c1 N c2 N c3 N P P"
+        << 2 << 4 << 2 << V{} << true << false;
+    QTest::newRow("forward to a revisited position")
+        << SettingValues{{GoingBack, 1}, {Evaluation, 1}} << "c1 N c2 N c3 N P P N"
+        << 3 << 4 << 3 << V{} << true << true;
+    QTest::newRow("front of the run is free")
+        << SettingValues{{GoingBack, 1}, {Evaluation, 1}} << "c1 N c2 N c3 N P P N N"
+        << 4 << 4 << 4 << V{} << false << true;
+    QTest::newRow("revisit free without review")
+        << SettingValues{{GoingBack, 1}} << "c1 N c2 N P" << 2 << 3 << 2 << V{}
+        << false << true;
+    QTest::newRow("revisit locked by the key")
+        << SettingValues{{GoingBack, 1}, {KeyAfterExplanation, 1}} << "c1 N P" << 1 << 2 << 1 << V{}
+        << true << false;
+    QTest::newRow("revisit locked in training")
+        << SettingValues{{GoingBack, 1}, {TrainingMode, 1}} << "c1 N P" << 1 << 2 << 1 << V{}
+        << true << false;
+    QTest::newRow("unanswered revisit stays free")
+        << SettingValues{{GoingBack, 1}, {Evaluation, 1}, {NextLeavesUnanswered, 1}}
+        << "N P" << 1 << 2 << 1 << V{}
+        << false << true;
+    QTest::newRow("start question")
+        << SettingValues{{FirstQuestion, 5}} << "c1 N c1 N" << 3 << 3 << 1 << V{} << false
+        << true;
+    QTest::newRow("option buttons")
+        << SettingValues{{SingleAnswerButtons, 1}} << "o3 N o2 N" << 3 << 3 << 3 << V{} << false
+        << true;
+    QTest::newRow("hint used, then next")
+        << SettingValues{{WrongAnswerRemoval, 1}} << "y H c4 N" << 2 << 2 << 2 << V{22}
+        << false << true;
 }
 
 void NavigationTest::runs()
 {
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(QString, script);
-    RunFixture f(fixtureContent(6, 4), settingsFrom(settings));
+    RunFixture f(fixtureContent(6, 4), settings);
     f.registerLearner();
     play(f, script);
     TestNach &t = f.t();
@@ -151,29 +169,35 @@ void NavigationTest::runs()
 
 void NavigationTest::automaticEnd_data()
 {
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<QString>("script");
     QTest::addColumn<bool>("ends");
     QTest::addColumn<std::vector<int>>("codes");
     using V = std::vector<int>;
 
     QTest::newRow("unanswered at the obligatory position")
-        << "9=1 32=5" << "c1 N c1 N c1 N c1 N N" << true << V{};
+        << SettingValues{{AutomaticEnd, 1}, {ObligatoryQuestions, 5}}
+        << "c1 N c1 N c1 N c1 N N" << true << V{};
     QTest::newRow("answered at the obligatory position")
-        << "9=1 32=5" << "c1 N c1 N c1 N c1 N c1 N" << true << V{};
-    QTest::newRow("unanswered before it") << "9=1 32=5" << "c1 N c1 N N" << false << V{18};
+        << SettingValues{{AutomaticEnd, 1}, {ObligatoryQuestions, 5}}
+        << "c1 N c1 N c1 N c1 N c1 N" << true << V{};
+    QTest::newRow("unanswered before it")
+        << SettingValues{{AutomaticEnd, 1}, {ObligatoryQuestions, 5}} << "c1 N c1 N N" << false << V{18};
     QTest::newRow("no automatic end with going back")
-        << "3=1 7=1 9=1 32=5" << "N N N N N" << false << V{};
-    QTest::newRow("no automatic end without record 9") << "32=5" << "c1 N c1 N c1 N c1 N c1 N"
-                                                       << false << V{};
+        << SettingValues{{GoingBack, 1}, {NextLeavesUnanswered, 1}, {AutomaticEnd, 1},
+                         {ObligatoryQuestions, 5}}
+        << "N N N N N" << false << V{};
+    QTest::newRow("no automatic end without record 9")
+        << SettingValues{{ObligatoryQuestions, 5}} << "c1 N c1 N c1 N c1 N c1 N"
+        << false << V{};
 }
 
 void NavigationTest::automaticEnd()
 {
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(QString, script);
     QFETCH(bool, ends);
-    RunFixture f(fixtureContent(6, 4), settingsFrom(settings));
+    RunFixture f(fixtureContent(6, 4), settings);
     f.registerLearner();
     bool ended = false;
     try {
@@ -191,7 +215,7 @@ void NavigationTest::explanationReminder()
 {
     FixtureContent content = fixtureContent(6, 4);
     content.question(1).explanation = {QStringLiteral("Ред А")};
-    RunFixture f(content, settingsFrom(QStringLiteral("6=1")));
+    RunFixture f(content, {{TrainingMode, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('1'));
@@ -209,7 +233,7 @@ void NavigationTest::explanationReminder()
     QCOMPARE(int(t.navigation.position()), 2);
 
     // "Yes" to the reminder goes on to the other checks.
-    RunFixture g(content, settingsFrom(QStringLiteral("6=1")));
+    RunFixture g(content, {{TrainingMode, 1}});
     g.registerLearner();
     play(g, QStringLiteral("c1 y N"));
     QCOMPARE(g.fake.dialogs.codes(), std::vector<int>{26});
@@ -246,7 +270,7 @@ void NavigationTest::explanationText()
     content.question(1).key = key;
     content.question(1).otherHelp = QStringLiteral("Друга помощ");
     content.question(1).explanation = rows;
-    RunFixture f(content, settingsFrom(QStringLiteral("5=1")));
+    RunFixture f(content, {{KeyAfterExplanation, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     if (!typed.isEmpty())
@@ -271,7 +295,7 @@ void NavigationTest::explainUnanswered()
 {
     FixtureContent content = fixtureContent(6, 4);
     content.question(1).explanation = {QStringLiteral("Ред")};
-    RunFixture f(content, settingsFrom(QStringLiteral("5=1 6=1")));
+    RunFixture f(content, {{KeyAfterExplanation, 1}, {TrainingMode, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     const QString before = t.form.Text_otg[7].text;
@@ -286,7 +310,7 @@ void NavigationTest::justificationKeptAcrossVisits()
 {
     FixtureContent content = fixtureContent(6, 4);
     content.question(1).key = QStringLiteral("1000001");
-    RunFixture f(content, settingsFrom(QStringLiteral("3=1")));
+    RunFixture f(content, {{GoingBack, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{27});
@@ -326,7 +350,7 @@ void NavigationTest::justificationSavedWhenNextStops()
 void NavigationTest::helpPageNeverTakesTheJustificationsPlace_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<QString>("typed");     // the learner's text, empty: nothing typed
     QTest::addColumn<QString>("before");    // actions before the Help page
     QTest::addColumn<QString>("after");     // actions after it
@@ -334,20 +358,25 @@ void NavigationTest::helpPageNeverTakesTheJustificationsPlace_data()
     // After "Оцени" the answers are locked and the Help menu is on again: a page chosen then
     // replaces the box, and the next move must not store the page as the justification.
     QTest::newRow("help page after evaluation, then next")
-        << "1000001" << "3=1 4=1" << "Моят довод" << "c1 N P" << "N" << "Моят довод";
+        << "1000001" << SettingValues{{GoingBack, 1}, {Evaluation, 1}}
+        << "Моят довод" << "c1 N P" << "N" << "Моят довод";
     QTest::newRow("help page after the explanation, then previous")
-        << "1000001" << "3=1 5=1" << "Довод" << "c1 E" << "N P" << "Довод";
+        << "1000001" << SettingValues{{GoingBack, 1}, {KeyAfterExplanation, 1}}
+        << "Довод" << "c1 E" << "N P" << "Довод";
     QTest::newRow("help page, then the explanation")
-        << "1000001" << "3=1 4=1" << "Довод" << "c1 N P" << "E" << "Довод";
+        << "1000001" << SettingValues{{GoingBack, 1}, {Evaluation, 1}}
+        << "Довод" << "c1 N P" << "E" << "Довод";
     // Record 21 at 2 asks for justifications without opening the box for them: the box holds
     // no justification, and the content's own slot text stays.
-    QTest::newRow("record 21 at 2") << "1000000" << "3=1 21=2 11=1" << "" << "c1" << "N" << "?";
+    QTest::newRow("record 21 at 2")
+        << "1000000" << SettingValues{{GoingBack, 1}, {JustificationMode, 2}, {HelpHints, 1}}
+        << "" << "c1" << "N" << "?";
 }
 
 void NavigationTest::helpPageNeverTakesTheJustificationsPlace()
 {
     QFETCH(QString, key);
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(QString, typed);
     QFETCH(QString, before);
     QFETCH(QString, after);
@@ -356,7 +385,7 @@ void NavigationTest::helpPageNeverTakesTheJustificationsPlace()
     content.question(1).key = key;
     content.question(1).justification = QStringLiteral("?");
     content.question(1).explanation = {QStringLiteral("Обяснение")};
-    RunFixture f(content, settingsFrom(settings));
+    RunFixture f(content, settings);
     f.registerLearner();
     TestNach &t = f.t();
     if (!typed.isEmpty())
@@ -374,25 +403,26 @@ void NavigationTest::justificationSurvivesHelpPage_data()
 {
     using Item = void (TestNach::*)();
     QTest::addColumn<QString>("key");       // key of question 2
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<QString>("typed");     // the learner's text, empty: nothing typed
     QTest::addColumn<Item>("page");
     QTest::addColumn<QString>("line");      // the line under question 2 in the report
     const QString own = QStringLiteral("Защото е силикат, а не карбонат.");
-    QTest::newRow("bibliography") << "0100001" << "" << own
+    QTest::newRow("bibliography") << "0100001" << SettingValues{} << own
                                   << Item(&TestNach::mnu_Test_Dis_Otgowori0_Click) << own;
-    QTest::newRow("instructions") << "0100001" << "" << own
+    QTest::newRow("instructions") << "0100001" << SettingValues{} << own
                                   << Item(&TestNach::mnu_help_Za_Test_Click) << own;
-    QTest::newRow("mode description") << "0100000" << "21=1" << own
+    QTest::newRow("mode description") << "0100000" << SettingValues{{JustificationMode, 1}} << own
                                       << Item(&TestNach::mnu_Revim_na_Test_Click) << own;
-    QTest::newRow("introduction") << "0100001" << "" << own
+    QTest::newRow("introduction") << "0100001" << SettingValues{} << own
                                   << Item(&TestNach::mnu_help_Ochakw_rez_Click) << own;
     QTest::newRow("nothing typed keeps the content's slot")
-        << "0100001" << "" << "" << Item(&TestNach::mnu_help_dopuln_pomosh_Click) << "?";
+        << "0100001" << SettingValues{} << "" << Item(&TestNach::mnu_help_dopuln_pomosh_Click) << "?";
     // Record 21 at 2 shows the hint line in the box instead of a justification: neither the
     // hint nor the page takes the slot's place.
     QTest::newRow("hint line of record 21 at 2")
-        << "0100000" << "21=2 11=1" << "" << Item(&TestNach::mnu_Test_Dis_Otgowori0_Click) << "?";
+        << "0100000" << SettingValues{{JustificationMode, 2}, {HelpHints, 1}}
+        << "" << Item(&TestNach::mnu_Test_Dis_Otgowori0_Click) << "?";
 }
 
 // The learner writes the justification, presses "Оцени" (which brings the Help menu back),
@@ -401,7 +431,7 @@ void NavigationTest::justificationSurvivesHelpPage()
 {
     using Item = void (TestNach::*)();
     QFETCH(QString, key);
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(QString, typed);
     QFETCH(Item, page);
     QFETCH(QString, line);
@@ -409,7 +439,8 @@ void NavigationTest::justificationSurvivesHelpPage()
     for (FixtureQuestion &question : content.questions)
         question.justification = QStringLiteral("?");
     content.question(2).key = key;
-    RunFixture f(content, settingsFrom(QStringLiteral("4=1 33=1 37=1 ") + settings));
+    RunFixture f(content, merged({{Evaluation, 1}, {ResultsFileNumber, 1},
+                                  {ResultsFileFormat, 1}}, settings));
     f.registerLearner();
     TestNach &t = f.t();
     play(f, QStringLiteral("c1 N"));
@@ -434,7 +465,7 @@ void NavigationTest::justificationSurvivesHelpPage()
 
 void NavigationTest::perQuestionClockAndBarHandshake()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("16=1 34=2")));
+    RunFixture f(fixtureContent(6, 4), {{AnswersBar, 1}, {TimePerQuestionMinutes, 2}});
     f.registerLearner();
     TestNach &t = f.t();
     f.setLimitSeconds(50);

@@ -15,7 +15,8 @@ namespace {
 
 // Training mode with going back and leaving questions unanswered; questions and answers in
 // content order; no results file.
-const QString Training = QStringLiteral("3=1 4=1 6=1 7=1 22=1");
+const SettingValues Training = {{GoingBack, 1}, {Evaluation, 1}, {TrainingMode, 1}, {NextLeavesUnanswered, 1},
+                                {SingleAnswerButtons, 1}};
 
 // The built-in test's run, with the steps these tests take.
 struct PictureRun : RunFixture {
@@ -83,7 +84,7 @@ private slots:
     // "Обясни" with settings record 18: the reveal runs on Timer2 while the clock stands still.
     void explanationRevealed()
     {
-        PictureRun r(Training + QStringLiteral(" 18=1"));
+        PictureRun r(merged(Training, {{TiledReveal, 1}}));
         r.registerLearner();
         r.next();
         r.next(); // question 3: reveal order 3
@@ -115,7 +116,7 @@ private slots:
     // later tick paints over it.
     void moveBackEndsReveal()
     {
-        PictureRun r(Training + QStringLiteral(" 18=1"));
+        PictureRun r(merged(Training, {{TiledReveal, 1}}));
         r.registerLearner();
         r.next();
         r.answer();

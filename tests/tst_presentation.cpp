@@ -89,7 +89,7 @@ void PresentationTest::permuteAnswerKey()
 void PresentationTest::questionModes_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<int>("single");
     QTest::addColumn<int>("argument");
     QTest::addColumn<QString>("helpText");
@@ -97,29 +97,38 @@ void PresentationTest::questionModes_data()
     const QString blank = QStringLiteral(" ");
     const QString offer = QStringLiteral("Можете да получите чрез менюто Помощ допълнителна информация по въпроса");
     const QString slot = QStringLiteral("Моят довод");
-    QTest::newRow("one correct, option buttons") << "0100000" << "22=1" << 1 << 0 << blank;
-    QTest::newRow("one correct, check boxes") << "0100000" << "" << 0 << 0 << blank;
-    QTest::newRow("none correct, option buttons") << "0000000" << "22=1" << 1 << 0 << blank;
-    QTest::newRow("two correct, always check boxes") << "0011000" << "22=1" << 0 << 0 << blank;
-    QTest::newRow("record 22 at 2 means check boxes") << "0100000" << "22=2" << 2 << 0 << blank;
-    QTest::newRow("key asks for justification") << "1010001" << "22=1" << 0 << 1 << slot;
-    QTest::newRow("short key asks for justification") << "010000" << "22=1" << 1 << 1 << slot;
-    QTest::newRow("settings ask for justification") << "0100000" << "21=1" << 0 << 1 << slot;
-    QTest::newRow("record 21 at 2 shows no notice") << "0100000" << "21=2" << 0 << 2 << blank;
-    QTest::newRow("help offered") << "0100000" << "11=1" << 0 << 0 << offer;
-    QTest::newRow("digit sum beyond the answers") << "0100100" << "22=1" << 1 << 0 << blank;
+    QTest::newRow("one correct, option buttons")
+        << "0100000" << SettingValues{{SingleAnswerButtons, 1}} << 1 << 0 << blank;
+    QTest::newRow("one correct, check boxes") << "0100000" << SettingValues{} << 0 << 0 << blank;
+    QTest::newRow("none correct, option buttons")
+        << "0000000" << SettingValues{{SingleAnswerButtons, 1}} << 1 << 0 << blank;
+    QTest::newRow("two correct, always check boxes")
+        << "0011000" << SettingValues{{SingleAnswerButtons, 1}} << 0 << 0 << blank;
+    QTest::newRow("record 22 at 2 means check boxes")
+        << "0100000" << SettingValues{{SingleAnswerButtons, 2}} << 2 << 0 << blank;
+    QTest::newRow("key asks for justification")
+        << "1010001" << SettingValues{{SingleAnswerButtons, 1}} << 0 << 1 << slot;
+    QTest::newRow("short key asks for justification")
+        << "010000" << SettingValues{{SingleAnswerButtons, 1}} << 1 << 1 << slot;
+    QTest::newRow("settings ask for justification")
+        << "0100000" << SettingValues{{JustificationMode, 1}} << 0 << 1 << slot;
+    QTest::newRow("record 21 at 2 shows no notice")
+        << "0100000" << SettingValues{{JustificationMode, 2}} << 0 << 2 << blank;
+    QTest::newRow("help offered") << "0100000" << SettingValues{{HelpHints, 1}} << 0 << 0 << offer;
+    QTest::newRow("digit sum beyond the answers")
+        << "0100100" << SettingValues{{SingleAnswerButtons, 1}} << 1 << 0 << blank;
 }
 
 void PresentationTest::questionModes()
 {
     QFETCH(QString, key);
-    QFETCH(QString, settings);
+    QFETCH(SettingValues, settings);
     QFETCH(int, single);
     QFETCH(int, argument);
     FixtureContent content = fixtureContent(6, 4);
     content.question(1).key = key;
     content.question(1).justification = QStringLiteral("Моят довод");
-    RunFixture f(content, settingsFrom(settings));
+    RunFixture f(content, settings);
     f.registerLearner();
     const FormModel &form = f.form();
 
@@ -143,7 +152,7 @@ void PresentationTest::questionTexts()
     content.question(1).key = QStringLiteral("0011000");
     content.question(1).weight = QStringLiteral("3");
     // c = 1, one discarded draw, then d100 = 2, 1, 4, 3: the answer order 2143.
-    RunFixture f(content, settingsFrom(QStringLiteral("2=1 11=1 12=1 41=7")),
+    RunFixture f(content, {{ShuffleAnswers, 1}, {HelpHints, 1}, {HelpButton, 1}, {NumberingStyle, 7}},
                  {0.0f, 0.0f, 0.015f, 0.005f, 0.035f, 0.025f});
     f.registerLearner();
     const FormModel &form = f.form();
@@ -216,7 +225,8 @@ void PresentationTest::restoringMarksCountsClicks()
     QFETCH(int, record22);
     QFETCH(QList<int>, clicks);
     QFETCH(QString, marks);
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("3=1 7=1 22=%1").arg(record22)));
+    RunFixture f(fixtureContent(6, 4), {{GoingBack, 1}, {NextLeavesUnanswered, 1},
+                                        {SingleAnswerButtons, record22}});
     f.registerLearner();
     TestNach &t = f.t();
     for (int i : clicks) {
@@ -244,7 +254,7 @@ void PresentationTest::restoringMarksCountsClicks()
 
 void PresentationTest::counterAfterGoingBack()
 {
-    RunFixture f(fixtureContent(17, 4), settingsFrom(QStringLiteral("3=1")));
+    RunFixture f(fixtureContent(17, 4), {{GoingBack, 1}});
     f.registerLearner();
     TestNach &t = f.t();
     for (int p = 1; p <= 4; ++p) {

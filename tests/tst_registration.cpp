@@ -50,7 +50,7 @@ void RegistrationTest::registrationCheck()
     QFETCH(QString, number);
     QFETCH(QString, klass);
     QFETCH(bool, started);
-    RunFixture f(fixtureContent(), {{19, double(record19)}});
+    RunFixture f(fixtureContent(), {{RegistrationRequired, double(record19)}});
 
     f.registerLearner(name, number, klass);
 
@@ -77,7 +77,7 @@ void RegistrationTest::registrationCheck()
 
 void RegistrationTest::secondPressAfterRefusal()
 {
-    RunFixture f(fixtureContent(), {{19, 1}});
+    RunFixture f(fixtureContent(), {{RegistrationRequired, 1}});
     f.registerLearner(QStringLiteral("Мария"), QStringLiteral(" 3"), QString());
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{4});
     f.registerLearner(QStringLiteral("Мария"), QStringLiteral(" 3"), QStringLiteral("11б"));
@@ -87,7 +87,9 @@ void RegistrationTest::secondPressAfterRefusal()
 
 void RegistrationTest::headerThatCannotBeWrittenChangesNothing()
 {
-    RunFixture f(fixtureContent(), settingsFrom(QStringLiteral("3=1 4=1 12=1 20=1 33=2 37=1")));
+    RunFixture f(fixtureContent(), {{GoingBack, 1}, {Evaluation, 1}, {HelpButton, 1},
+                                    {WrongAnswerRemoval, 1}, {ResultsFileNumber, 2},
+                                    {ResultsFileFormat, 1}});
     FailingFiles failing;
     failing.readOnly = true;
     f.t().svc.files = &failing;
@@ -136,7 +138,7 @@ void RegistrationTest::enteredNumberAndClassBecomeRowZero()
 
 void RegistrationTest::buttonsBySettings_data()
 {
-    QTest::addColumn<QString>("settings");
+    QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<bool>("helpVisible");
     QTest::addColumn<bool>("evaluate");
     QTest::addColumn<bool>("explain");
@@ -144,21 +146,29 @@ void RegistrationTest::buttonsBySettings_data()
     QTest::addColumn<bool>("hintVisible");
     QTest::addColumn<bool>("timeCounter");
 
-    QTest::newRow("all off") << "" << false << false << false << false << false << false;
-    QTest::newRow("evaluate") << "4=1" << false << true << false << false << false << false;
-    QTest::newRow("key only") << "5=1" << false << false << true << false << false << false;
-    QTest::newRow("training") << "6=1" << false << false << true << false << false << false;
-    QTest::newRow("going back") << "3=1" << false << false << false << true << false << false;
-    QTest::newRow("hint") << "20=1" << false << false << false << false << true << false;
-    QTest::newRow("time counter") << "10=1" << false << false << false << false << false << true;
-    QTest::newRow("negative values") << "3=-1 4=-1 5=-1 6=-1 20=-1" << false << false << false
-                                     << false << false << false;
+    QTest::newRow("all off") << SettingValues{} << false << false << false << false << false << false;
+    QTest::newRow("evaluate")
+        << SettingValues{{Evaluation, 1}} << false << true << false << false << false << false;
+    QTest::newRow("key only")
+        << SettingValues{{KeyAfterExplanation, 1}} << false << false << true << false << false << false;
+    QTest::newRow("training")
+        << SettingValues{{TrainingMode, 1}} << false << false << true << false << false << false;
+    QTest::newRow("going back")
+        << SettingValues{{GoingBack, 1}} << false << false << false << true << false << false;
+    QTest::newRow("hint")
+        << SettingValues{{WrongAnswerRemoval, 1}} << false << false << false << false << true << false;
+    QTest::newRow("time counter")
+        << SettingValues{{TimeCounter, 1}} << false << false << false << false << false << true;
+    QTest::newRow("negative values")
+        << SettingValues{{GoingBack, -1}, {Evaluation, -1}, {KeyAfterExplanation, -1}, {TrainingMode, -1},
+                         {WrongAnswerRemoval, -1}}
+        << false << false << false << false << false << false;
 }
 
 void RegistrationTest::buttonsBySettings()
 {
-    QFETCH(QString, settings);
-    RunFixture f(fixtureContent(), settingsFrom(settings));
+    QFETCH(SettingValues, settings);
+    RunFixture f(fixtureContent(), settings);
     f.registerLearner();
     const FormModel &form = f.form();
     // Record 12 below 1 hides "Въведи" for good; no question of the fixture offers a help.
@@ -177,7 +187,7 @@ void RegistrationTest::buttonsBySettings()
 
 void RegistrationTest::newRunState()
 {
-    RunFixture f(fixtureContent(6, 4), settingsFrom(QStringLiteral("12=1 21=1")));
+    RunFixture f(fixtureContent(6, 4), {{HelpButton, 1}, {JustificationMode, 1}});
     f.registerLearner(QStringLiteral("Мария Иванова"));
     TestNach &t = f.t();
     const FormModel &form = f.form();
@@ -212,7 +222,7 @@ void RegistrationTest::newRunState()
 
 void RegistrationTest::evaluateButton()
 {
-    RunFixture f(fixtureContent(), settingsFrom(QStringLiteral("4=1 3=1")));
+    RunFixture f(fixtureContent(), {{Evaluation, 1}, {GoingBack, 1}});
     f.registerLearner();
     f.t().cmdTest_Click(1);
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{24});

@@ -86,7 +86,8 @@ QByteArray exampleHeader(const QString &separator)
 
 QMap<int, double> exampleSettings(int kind)
 {
-    return {{33, 5}, {37, kind}, {32, 5}, {21, 0}, {19, 0}};
+    return {{ResultsFileNumber, 5}, {ResultsFileFormat, kind}, {ObligatoryQuestions, 5},
+            {JustificationMode, 0}, {RegistrationRequired, 0}};
 }
 
 // The example run up to the exit: registered, question 1 right, question 2 wrong, standing at
@@ -163,7 +164,7 @@ void ResultsFileTest::fileName()
     QFETCH(int, number);
     QFETCH(int, kind);
     QFETCH(QString, name);
-    QuizRun run({{33, number}, {37, kind}});
+    QuizRun run({{ResultsFileNumber, number}, {ResultsFileFormat, kind}});
     run.start();
     QCOMPARE(run.t().results.filePath(), name);
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
@@ -230,7 +231,7 @@ void ResultsFileTest::neverShownQuestion()
     QuizLayout layout;
     layout.answerCount = answerCount;
     layout.keys[2] = key;
-    QuizRun run({{33, 1}, {37, 1}}, DriveFixed, layout);
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}}, DriveFixed, layout);
     run.start();
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                       QString("123456").left(answerCount));
@@ -262,7 +263,7 @@ void ResultsFileTest::validity()
     QFETCH(QString, field);
     QuizLayout layout;
     layout.keys[0] = key;
-    QuizRun run({{33, 1}, {37, 1}}, DriveFixed, layout);
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}}, DriveFixed, layout);
     run.start();
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                       QStringLiteral("3142"));
@@ -274,7 +275,7 @@ void ResultsFileTest::validity()
 // Commas, TABs and line breaks of the entries become blanks: fields and lines stay whole.
 void ResultsFileTest::commasStripped()
 {
-    QuizRun run({{33, 1}, {37, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}});
     run.start();
     run.setRegistered(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
                       QStringLiteral("10\r\nа"), QStringLiteral("1234"));
@@ -308,7 +309,7 @@ void ResultsFileTest::justificationLines()
     QFETCH(int, record21);
     QFETCH(QString, text);
     QFETCH(QByteArray, tail);
-    QuizRun run({{33, 1}, {37, 1}, {21, record21}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {JustificationMode, record21}});
     run.start();
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                       QStringLiteral("1234"));
@@ -332,7 +333,7 @@ void ResultsFileTest::justificationLines()
 
 void ResultsFileTest::shuffledOrderKeepsContentOrder()
 {
-    QuizRun run({{33, 1}, {37, 1}, {1, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {ShuffleQuestions, 1}});
     run.start();
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                       QStringLiteral("1234"));
@@ -355,7 +356,7 @@ void ResultsFileTest::shuffledOrderKeepsContentOrder()
 // first position or a later one of a shuffled order.
 void ResultsFileTest::reportOnFirstQuestion()
 {
-    QuizRun run({{33, 1}, {37, 1}, {1, 1}});
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {ShuffleQuestions, 1}});
     run.start();
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                       QStringLiteral("1234"));
@@ -384,7 +385,7 @@ void ResultsFileTest::noResultsFile()
 {
     QFETCH(int, kind);
     QFETCH(int, driveType);
-    QuizRun run({{33, 1}, {37, kind}, {39, 1}}, driveType);
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, kind}, {RepetitionInterval, 1}}, driveType);
     // Files of an earlier run, of both kinds, just written: no guard, no deletion.
     for (const QString &name : {QStringLiteral("MERIDAX01.CSV"), QStringLiteral("MERIDAX01.TXT")}) {
         QFile old(run.fake.drive.testFile(name));
@@ -464,6 +465,8 @@ void ResultsFileTest::repetitionGuard_data()
     QTest::newRow("no guard, just written") << 0 << 0 << false;
     QTest::newRow("record 39 at 7, dated in the future") << 7 << -60000 << true;
     QTest::newRow("record 39 at 7, just written") << 7 << 0 << false;
+    QTest::newRow("record 39 at 3, two and a half hours old") << 3 << 8000000 << true;
+    QTest::newRow("record 39 at 300, like 7: 10 s old") << 300 << 10000 << false;
 }
 
 void ResultsFileTest::repetitionGuard()
@@ -471,7 +474,7 @@ void ResultsFileTest::repetitionGuard()
     QFETCH(int, record39);
     QFETCH(int, age);
     QFETCH(bool, refused);
-    QuizRun run({{33, 5}, {37, 1}, {39, record39}});
+    QuizRun run({{ResultsFileNumber, 5}, {ResultsFileFormat, 1}, {RepetitionInterval, record39}});
     const QString path = run.fake.drive.testFile(QStringLiteral("MERIDAX05.CSV"));
     if (age != -99999) {
         QFile file(path);
@@ -489,6 +492,8 @@ void ResultsFileTest::repetitionGuard()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("earlier\r\n"));
+        // Refused before the retake marker is made.
+        QVERIFY(!QFile::exists(run.fake.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
     }
 }
 
@@ -530,14 +535,14 @@ void ResultsFileTest::reportFolderReadOnly()
     QCOMPARE(run.fake.dialogs.codes(), (std::vector<int>{2, -1, -1, -1}));
     const MessageRequest box = run.fake.dialogs.boxes[1];
     QCOMPARE(box.title, QStringLiteral("Веритон"));
-    QCOMPARE(box.flags & 7, int(MbYesNo));
+    QCOMPARE(box.flags & MbButtonsMask, int(MbYesNo));
     QVERIFY(box.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QVERIFY(box.text.contains(files.reason));
     // The question says what giving up costs, and giving up is confirmed in plain words.
     QVERIFY(box.text.contains(QStringLiteral("резултатите НЯМА да бъдат записани")));
     const MessageRequest last = run.fake.dialogs.boxes[3];
     QCOMPARE(last.title, QStringLiteral("Веритон"));
-    QCOMPARE(last.flags & 7, int(MbOk));
+    QCOMPARE(last.flags & MbButtonsMask, int(MbOk));
     QVERIFY(last.text.contains(QStringLiteral("НЕ са записани")));
     QVERIFY(last.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QCOMPARE(files.replaceCalls, 2);

@@ -93,7 +93,9 @@ void ScoreTest::percentage()
     QFETCH(int, record42);
     QFETCH(int, position);
     QFETCH(int, percent);
-    auto run = scoredRun(weights, answers, hints, {{32, 5}, {42, record42}, {4, 1}}, position);
+    auto run = scoredRun(weights, answers, hints, {{ObligatoryQuestions, 5},
+                                                   {HintPenaltyPercent, record42},
+                                                   {Evaluation, 1}}, position);
     run->computeScore(1);
     QCOMPARE(int(run->t().score.percent()), percent);
     if (position >= 5)
@@ -113,7 +115,8 @@ void ScoreTest::beforeObligatoryCount()
 {
     QFETCH(int, quiet);
     QFETCH(std::vector<int>, codes);
-    auto run = scoredRun({"3", "1", "1", "3", "1"}, "rrr", "", {{32, 5}, {4, 1}}, 3);
+    auto run = scoredRun({"3", "1", "1", "3", "1"}, "rrr", "", {{ObligatoryQuestions, 5},
+                                                                {Evaluation, 1}}, 3);
     run->t().form.Text_Dru[2].text = QStringLiteral("earlier");
     run->t().form.Text_Dru[3].text = QStringLiteral("mark");
     run->computeScore(quiet);
@@ -125,7 +128,7 @@ void ScoreTest::beforeObligatoryCount()
 
 void ScoreTest::nothingBeforeFirstPosition()
 {
-    QuizRun run({{32, 5}, {4, 1}, {16, 1}});
+    QuizRun run({{ObligatoryQuestions, 5}, {Evaluation, 1}, {AnswersBar, 1}});
     run.start();
     run.setPercent(12);
     run.computeScore(0);
@@ -177,7 +180,7 @@ void ScoreTest::answersBarFlag()
 {
     QFETCH(int, record16);
     QFETCH(QList<float>, flags);
-    auto run = scoredRun({}, "rrrrr", "", {{32, 5}, {16, record16}}, 5);
+    auto run = scoredRun({}, "rrrrr", "", {{ObligatoryQuestions, 5}, {AnswersBar, record16}}, 5);
     for (float flag : flags) {
         run->computeScore(0);
         QCOMPARE(run->t().bars[ProgressBars::ScoreStepDrawn], flag);
@@ -196,7 +199,8 @@ void ScoreTest::boxesFollowRecord4()
 {
     QFETCH(int, record4);
     QFETCH(bool, shown);
-    auto run = scoredRun({"1", "1", "1", "1", "1"}, "rrrr-", "", {{32, 5}, {4, record4}}, 5);
+    auto run = scoredRun({"1", "1", "1", "1", "1"}, "rrrr-", "", {{ObligatoryQuestions, 5},
+                                                                  {Evaluation, record4}}, 5);
     run->computeScore(0);
     QCOMPARE(run->t().form.Text_Dru[2].visible, shown);
     QCOMPARE(run->t().form.Text_Dru[3].visible, shown);
@@ -216,7 +220,7 @@ void ScoreTest::answeredQuestionLocked()
 {
     QFETCH(QString, answers);
     QFETCH(bool, locked);
-    auto run = scoredRun({}, answers, "", {{32, 5}}, 5);
+    auto run = scoredRun({}, answers, "", {{ObligatoryQuestions, 5}}, 5);
     run->t().form.Text_otg[7].locked = false;
     run->computeScore(0);
     QCOMPARE(run->t().form.Text_otg[7].locked, locked);

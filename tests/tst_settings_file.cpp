@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(int(data.grades.count), 4);
         QCOMPARE(int(data.grades.thresholds[1]), 50);
         QCOMPARE(data.grades.texts[4], QStringLiteral("Отличен (6.00)"));
-        QCOMPARE(int(data.values[36]), 1); // results as CSV
+        QCOMPARE(int(data.values[ResultsFileFormat - 1]), 1); // results as CSV
     }
 
     // ---- The reading at start-up, with its clamps ------------------------------------------
@@ -210,7 +210,7 @@ private slots:
         QFETCH(QString, questions);
         QFETCH(int, expected);
         FakePlatform platform;
-        writeSettings(platform, {{32, record32}});
+        writeSettings(platform, {{ObligatoryQuestions, record32}});
         TestNach logic(platform.services(), tinyContent(questions));
         logic.Form_Load();
         QCOMPARE(int(logic.ObligatoryCount), expected);
@@ -240,7 +240,8 @@ private slots:
         QFETCH(bool, colourMenu);
         QFETCH(int, results);
         FakePlatform platform(driveType);
-        writeSettings(platform, {{17, record17}, {31, record31}, {37, 2}});
+        writeSettings(platform, {{ColourDialog, record17}, {FirstQuestion, record31},
+                                 {ResultsFileFormat, 2}});
         TestNach logic(platform.services(), tinyContent());
         logic.Form_Load();
         QCOMPARE(int(logic.setting(FirstQuestion)), first);
@@ -251,7 +252,7 @@ private slots:
     void noRepetitionGuardOffAFixedDisk()
     {
         FakePlatform platform(DriveRemovable);
-        writeSettings(platform, {{37, 1}, {39, 1}});
+        writeSettings(platform, {{ResultsFileFormat, 1}, {RepetitionInterval, 1}});
         QFile fresh(platform.drive.testFile(QStringLiteral("TINY00.CSV")));
         QVERIFY(fresh.open(QIODevice::WriteOnly));
         fresh.close();

@@ -6,6 +6,7 @@
 #include "run/test_nach.h"
 #include "support/file_kinds.h"
 #include "support/startup_fixture.h"
+#include "version.h"
 
 #include <QFile>
 #include <QtTest>
@@ -112,7 +113,7 @@ private slots:
         TestNach logic(platform.services(), tinyContent());
         logic.Form_Load();
         QCOMPARE(logic.TestName, QStringLiteral("TINY"));
-        QCOMPARE(logic.form.caption, QStringLiteral("Веритон - проба Версия 1.36"));
+        QCOMPARE(logic.form.caption, QStringLiteral("Веритон - проба Версия ") + QLatin1String(ProgramVersion));
         QCOMPARE(logic.form.awtor_T.caption, QStringLiteral("Автор на теста Т.Т."));
         QCOMPARE(logic.SettingsFilePath, QStringLiteral("\\TEST\\TINY.CFG"));
         QCOMPARE(logic.MarkerFilePath, QStringLiteral("\\TEST\\TINY.0AS"));
@@ -177,7 +178,7 @@ private slots:
         QFETCH(double, wholeTest);
         QFETCH(int, limit);
         FakePlatform platform;
-        writeSettings(platform, {{34, perQuestion}, {35, wholeTest}});
+        writeSettings(platform, {{TimePerQuestionMinutes, perQuestion}, {TimeForTestMinutes, wholeTest}});
         TestNach logic(platform.services(), tinyContent());
         logic.Form_Load();
         QCOMPARE(int(logic.TimeLimit), limit);
@@ -342,7 +343,8 @@ private slots:
         const QString settings = platform.drive.testFile(QStringLiteral("TINY.CFG"));
         const QString outside = platform.drive.rootPath() + QStringLiteral("/outside");
         QString why;
-        if (!makeFileKind(kind, settings, outside, buildSettingsFile({{34, 2}}, {}, 83), &why))
+        const QByteArray bytes = buildSettingsFile({{TimePerQuestionMinutes, 2}}, {}, 83);
+        if (!makeFileKind(kind, settings, outside, bytes, &why))
             QSKIP(qPrintable(why));
         const QString outsideBefore = folderSnapshot(outside);
         const unsigned typeBefore = entryType(settings);
@@ -422,7 +424,8 @@ private slots:
     void longSettingsFileIsReadOnlyAsFarAsItsRecordsGo()
     {
         FakePlatform platform;
-        writeSettings(platform, {{34, 2}}, {{71, QStringLiteral("50    Среден")}}, 83);
+        writeSettings(platform, {{TimePerQuestionMinutes, 2}},
+                                 {{FirstGradeRecord, QStringLiteral("50    Среден")}}, 83);
         QFile settings(platform.drive.testFile(QStringLiteral("TINY.CFG")));
         const qint64 length = qint64(3) << 30;
         QCOMPARE(length % SettingsRecordLength, 0);
@@ -438,48 +441,6 @@ private slots:
         QCOMPARE(logic.grades.texts[1], QStringLiteral("Среден"));
         QVERIFY2(files.bytesRead <= LastGradeRecord * SettingsRecordLength,
                  qPrintable(QString::number(files.bytesRead)));
-    }
-
-    void repetitionGuard_data()
-    {
-        QTest::addColumn<double>("record39");
-        QTest::addColumn<int>("ageSeconds"); // -1: no results file
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("40 min: 30 minutes old") << 1.0 << 1800 << true;
-        QTest::newRow("40 min: 41 minutes old") << 1.0 << 2460 << false;
-        QTest::newRow("40 min: exactly 2400 s") << 1.0 << 2400 << false;
-        QTest::newRow("40 min: no file") << 1.0 << -1 << false;
-        QTest::newRow("90 min: 89 minutes old") << 2.0 << 5340 << true;
-        QTest::newRow("90 min: 90 minutes old") << 2.0 << 5400 << false;
-        QTest::newRow("no guard") << 0.0 << 10 << false;
-        QTest::newRow("7: a fresh file passes") << 7.0 << 10 << false;
-        QTest::newRow("7: a file from the future") << 7.0 << -60 << true;
-        QTest::newRow("3: two and a half hours") << 3.0 << 8000 << true;
-        QTest::newRow("300: like 7") << 300.0 << 10 << false;
-    }
-    void repetitionGuard()
-    {
-        QFETCH(double, record39);
-        QFETCH(int, ageSeconds);
-        QFETCH(bool, refused);
-        FakePlatform platform;
-        writeSettings(platform, {{33, 5}, {37, 1}, {39, record39}});
-        const QString results = platform.drive.testFile(QStringLiteral("TINY05.CSV"));
-        if (ageSeconds != -1)
-            writeFile(results, QByteArray("old"));
-        platform.clock.moment = QFileInfo(results).lastModified().addSecs(ageSeconds == -1 ? 0 : ageSeconds);
-        TestNach logic(platform.services(), tinyContent());
-        if (refused) {
-            QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
-            QCOMPARE(platform.dialogs.codes(), std::vector<int>{20});
-            QCOMPARE(readFile(results), QByteArray("old"));
-            QVERIFY(!QFile::exists(platform.drive.testFile(QStringLiteral("TINY.0AS"))));
-            return;
-        }
-        logic.Form_Load();
-        QVERIFY(platform.dialogs.boxes.empty());
-        QVERIFY(!QFile::exists(results));
-        QCOMPARE(logic.results.filePath(), QStringLiteral("\\TEST\\TINY05.CSV"));
     }
 };
 

@@ -5,7 +5,8 @@
 // Writes <folder>/back.png and <folder>/forward.png: 40 x 22 pixels, a dark green arrow with
 // a light edge on a transparent background.
 
-#include <QGuiApplication>
+#include "tools/picture_kit.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -38,17 +39,11 @@ QImage arrow(bool pointsLeft)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_button_arrows <folder>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool ok = arrow(true).save(folder + QStringLiteral("/back.png"), "PNG")
-        && arrow(false).save(folder + QStringLiteral("/forward.png"), "PNG");
-    if (!ok)
-        std::fprintf(stderr, "cannot write the arrow pictures\n");
-    return ok ? 0 : 1;
+    return kit::runGenerator(argc, argv, "gen_button_arrows <folder>", [](const QString &folder) {
+        const bool ok = arrow(true).save(folder + QStringLiteral("/back.png"), "PNG")
+            && arrow(false).save(folder + QStringLiteral("/forward.png"), "PNG");
+        if (!ok)
+            std::fprintf(stderr, "cannot write the arrow pictures\n");
+        return ok ? 0 : 1;
+    });
 }

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTextStream>
 
@@ -989,18 +988,9 @@ bool writeText(const QString &path, const QString &content)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Writes the pictures and the two holder files into the content folder.
+int writePictures(const QString &folder)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_pictures <content folder>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder + QStringLiteral("/pictures"));
 
     QString graW, graO;
@@ -1044,4 +1034,11 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return kit::runGenerator(argc, argv, "gen_pictures <content folder>", writePictures);
 }

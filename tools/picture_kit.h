@@ -1,11 +1,13 @@
 #pragma once
-// Drawing helpers of the picture generator: convex crystals drawn from their corner points with
-// flat shading, faceted and cabochon gems, captions, labels, scale bars and the Mohs scale.
-// Header-only, used by tools/gen_pictures.cpp.
+// Drawing helpers of the picture generators: convex crystals drawn from their corner points with
+// flat shading, faceted and cabochon gems, captions, labels, scale bars and the Mohs scale, and
+// the common start of a generator's main(). Header-only, used by tools/gen_pictures.cpp and
+// tools/gen_button_arrows.cpp.
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace kit {
@@ -552,6 +556,24 @@ inline void mohsScale(QPainter &p, const QRectF &area, int hidden = 0, double ma
         else
             text(p, QPointF(x, y), names[i - 1], px, QColor(30, 30, 30));
     }
+}
+
+// ---------------------------------------------------------------- the generator's main()
+
+// Runs a generator: a QGuiApplication that draws offscreen (unless QT_QPA_PLATFORM names a
+// platform), then `write` with the one argument, the output folder; without it, prints
+// "usage: <usage>" and returns 2. Returns what `write` returns.
+inline int runGenerator(int argc, char **argv, const char *usage,
+                        const std::function<int(const QString &folder)> &write)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        return 2;
+    }
+    return write(QString::fromLocal8Bit(argv[1]));
 }
 
 } // namespace kit

@@ -7,19 +7,16 @@
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
-#include "content/settings_file.h"
 #include "platform/local_files.h"
 #include "platform/system_services.h"
+#include "support/settings_writer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -29,30 +26,14 @@ using namespace veriton;
 
 namespace {
 
-// A fixed disk in a temporary folder, with the TEST folder and a settings file.
-class BenchDrive : public Drive {
-public:
-    explicit BenchDrive(const QMap<int, double> &settings)
-    {
-        QDir(dir_.path()).mkpath(QStringLiteral("TEST"));
-        QFile file(dir_.path() + QStringLiteral("/TEST/MERIDAX.CFG"));
-        file.open(QIODevice::WriteOnly);
-        file.write(buildSettingsFile(settings, {}, 70));
-    }
-    QString rootPath() const override { return dir_.path(); }
-    int driveType() const override { return DriveFixed; }
-
-private:
-    QTemporaryDir dir_;
-};
-
-// The program's window over the built-in test, shown maximised; message boxes are answered
-// with their default button as soon as they open.
+// The program's window over the built-in test, shown maximised, on a fixed disk in a
+// temporary folder (the tests' fake drive) with the given settings file; the other services
+// are the real ones. Message boxes are answered with their default button as soon as they open.
 struct Program {
     explicit Program(const QMap<int, double> &settings)
-        : drive(settings),
-          logic({{&drive, &files, &dialogs, &clock, &random, &clipboard}, &dialogs}, TestContent::builtIn())
+        : logic({{&drive, &files, &dialogs, &clock, &random, &clipboard}, &dialogs}, TestContent::builtIn())
     {
+        writeSettingsFile(drive, QStringLiteral("MERIDAX"), settings);
         logic.Form_Load();
         view = std::make_unique<MainView>(logic);
         view->attachDialogs(dialogs);
@@ -68,7 +49,7 @@ struct Program {
 
     void event(const std::function<void()> &handler) { view->dispatch(handler); }
 
-    BenchDrive drive;
+    test::FakeDrive drive;
     LocalFiles files;
     QtDialogs dialogs;
     SystemClock clock;
@@ -96,7 +77,7 @@ double median(std::vector<double> values)
 
 void drift(int seconds)
 {
-    Program program({{10, 1}, {14, 1}, {19, 0}, {37, 0}});
+    Program program({{TimeCounter, 1}, {TimeBar, 1}, {RegistrationRequired, 0}, {ResultsFileFormat, 0}});
     program.event([&] { program.logic.cmdTest_Click(EnterButton); });
     QElapsedTimer wall;
     wall.start();
@@ -141,7 +122,8 @@ void burst(int runs)
     std::vector<double> withBurst, without;
     for (int run = 0; run < runs; ++run) {
         // Penalty holds with 1000 s a question, moving on without answering.
-        Program program({{8, 1}, {36, 1000}, {7, 1}, {3, 1}, {19, 0}, {37, 0}, {10, 1}});
+        Program program({{PenaltyHolds, 1}, {MinimumSecondsPerQuestion, 1000}, {NextLeavesUnanswered, 1},
+                         {GoingBack, 1}, {RegistrationRequired, 0}, {ResultsFileFormat, 0}, {TimeCounter, 1}});
         program.event([&] { program.logic.cmdTest_Click(EnterButton); });
         for (int move = 0; move < 4; ++move)
             program.event([&] { program.logic.cmdTest_Click(NextButton); });

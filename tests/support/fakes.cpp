@@ -16,7 +16,7 @@ int FakeDialogs::messageBox(const MessageRequest &request)
     boxes.push_back(request);
     if (onBox)
         onBox(request);
-    if ((request.flags & 7) != MbYesNo)
+    if ((request.flags & MbButtonsMask) != MbYesNo)
         return AnswerOk;
     if (answers.empty())
         return AnswerNo;

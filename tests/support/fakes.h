@@ -78,7 +78,6 @@ public:
 // and each text box's.
 class FakeSelection : public Selection {
 public:
-    int activeSelectionLength() const override { return active; }
     void setActiveSelectionLength(int length) override
     {
         if (active >= 0)

@@ -34,9 +34,9 @@ RunFixture::RunFixture(const FixtureContent &content, const QMap<int, double> &s
     run_->Form_Load();
 }
 
-RunFixture::RunFixture(const QString &builtInSettings)
+RunFixture::RunFixture(const SettingValues &builtInSettings)
 {
-    writeSettingsFile(fake, QStringLiteral("MERIDAX"), settingsFrom(builtInSettings));
+    writeSettingsFile(fake, QStringLiteral("MERIDAX"), builtInSettings);
     run_ = std::make_unique<TestNach>(fake.services(), TestContent::builtIn());
     run_->Form_Load();
 }

@@ -41,7 +41,7 @@ public:
     RunFixture(const FixtureContent &content, const QMap<int, double> &settings,
                std::vector<float> draws = defaultDraws());
     // The built-in test with its settings from a compact text ("3=1 6=1 22=1"), loaded.
-    explicit RunFixture(const QString &builtInSettings);
+    explicit RunFixture(const SettingValues &builtInSettings);
     // A run on a drive of the given type with the settings file written, not loaded yet.
     struct Unloaded {
         int driveType = DriveFixed;

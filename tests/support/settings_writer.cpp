@@ -10,19 +10,22 @@ void writeSettingsFile(FakePlatform &platform, const QString &testName,
                        const QMap<int, double> &values, const QMap<int, QString> &grades,
                        int records)
 {
-    QFile file(platform.drive.testFile(testName.toUpper() + QStringLiteral(".CFG")));
+    writeSettingsFile(platform.drive, testName, values, grades, records);
+}
+
+void writeSettingsFile(const FakeDrive &drive, const QString &testName,
+                       const QMap<int, double> &values, const QMap<int, QString> &grades,
+                       int records)
+{
+    QFile file(drive.testFile(testName.toUpper() + QStringLiteral(".CFG")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write the settings file %s", qPrintable(file.fileName()));
     file.write(buildSettingsFile(values, grades, records));
 }
 
-QMap<int, double> settingsFrom(const QString &text)
+SettingValues merged(SettingValues values, const SettingValues &more)
 {
-    QMap<int, double> values;
-    for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = pair.split(QLatin1Char('='));
-        values.insert(parts.value(0).toInt(), parts.value(1).toDouble());
-    }
+    values.insert(more);
     return values;
 }
 

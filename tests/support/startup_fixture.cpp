@@ -8,9 +8,9 @@ void writeSettings(FakePlatform &platform, const QMap<int, double> &values,
     writeSettingsFile(platform, QStringLiteral("TINY"), values, grades, records);
 }
 
-std::unique_ptr<TestNach> startBuiltIn(FakePlatform &platform, const QString &settings)
+std::unique_ptr<TestNach> startBuiltIn(FakePlatform &platform, const SettingValues &settings)
 {
-    writeSettingsFile(platform, QStringLiteral("MERIDAX"), settingsFrom(settings));
+    writeSettingsFile(platform, QStringLiteral("MERIDAX"), settings);
     auto logic = std::make_unique<TestNach>(platform.services(), TestContent::builtIn());
     logic->Form_Load();
     return logic;

@@ -17,8 +17,7 @@ namespace veriton::test {
 void writeSettings(FakePlatform &platform, const QMap<int, double> &values = {},
                    const QMap<int, QString> &grades = {}, int records = 83);
 
-// The built-in test after start-up, with MERIDAX.CFG written from a compact settings text
-// ("3=1 6=1 22=1").
-std::unique_ptr<TestNach> startBuiltIn(FakePlatform &platform, const QString &settings);
+// The built-in test after start-up, with MERIDAX.CFG written from the given settings.
+std::unique_ptr<TestNach> startBuiltIn(FakePlatform &platform, const SettingValues &settings);
 
 } // namespace veriton::test
