@@ -348,9 +348,9 @@ void ControlBinding::feedBack(Control &control, QWidget *widget)
             if (!showing())
                 c->text = fromWidgetText(box->toPlainText());
         });
-    } else if (auto *box = qobject_cast<QLineEdit *>(widget)) {
-        box->setValidator(new Cp1251Validator(box));
-        QObject::connect(box, &QLineEdit::textChanged, &context_, [this, c](const QString &text) {
+    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        line->setValidator(new Cp1251Validator(line));
+        QObject::connect(line, &QLineEdit::textChanged, &context_, [this, c](const QString &text) {
             if (!showing())
                 c->text = text;
         });
@@ -395,8 +395,8 @@ void ControlBinding::show(const Control &control, QWidget *widget)
     showCommon(widget, control);
     if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
         showTextEdit(box, control);
-    else if (auto *box = qobject_cast<QLineEdit *>(widget))
-        showLineEdit(box, control);
+    else if (auto *line = qobject_cast<QLineEdit *>(widget))
+        showLineEdit(line, control);
     else if (auto *combo = qobject_cast<QComboBox *>(widget))
         showComboBox(combo, control);
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))

@@ -1,5 +1,5 @@
 #pragma once
-// The one place where a control of a plain model (run/form_model.h `Control`) meets its Qt
+// The one place where a control of a plain model (model/form_model.h `Control`) meets its Qt
 // widget. Any window uses it: the main window for its controls, a dialog for its own.
 //
 //   ControlBinding binding;                                    // one per window
@@ -18,7 +18,7 @@
 // events are not bound here: the window connects them to its handlers.
 // The controls must outlive the binding (they live in the window's model).
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QColor>
 #include <QObject>

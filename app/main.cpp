@@ -5,6 +5,7 @@
 #include "platform/local_drive.h"
 #include "platform/local_files.h"
 #include "platform/system_services.h"
+#include "run/window_services.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -31,8 +32,9 @@ int main(int argc, char *argv[])
     SystemRandom random;
     QtClipboard clipboard;
     QtScreenFonts fonts;
-    Services services{.drive = &drive, .files = &files, .dialogs = &dialogs, .clock = &clock,
-                      .random = &random, .clipboard = &clipboard, .fonts = &fonts};
+    const Services platformServices{.drive = &drive, .files = &files, .dialogs = &dialogs, .clock = &clock,
+                                    .random = &random, .clipboard = &clipboard, .fonts = &fonts};
+    const WindowServices services{platformServices, &dialogs};
     TestNach logic(services, TestContent::builtIn());
 
     try {

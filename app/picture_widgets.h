@@ -5,7 +5,7 @@
 
 #include "display/enlarged_view.h"
 #include "display/picture_store.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QWidget>
 #include <functional>

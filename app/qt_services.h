@@ -1,6 +1,8 @@
 #pragma once
-// The services that need the Qt widgets: message boxes, the pop-up menu and the clipboard.
+// The services that need the Qt widgets: message boxes, the pop-up menu, the colour and font
+// dialog and the clipboard.
 
+#include "display/colour_dialog.h"
 #include "platform/services.h"
 
 #include <QMenu>
@@ -8,7 +10,7 @@
 
 namespace veriton {
 
-class QtDialogs : public Dialogs {
+class QtDialogs : public Dialogs, public ColourDialogWindow {
 public:
     int messageBox(const MessageRequest &request) override;
     void popupHelpMenu() override;

@@ -1,7 +1,7 @@
 #pragma once
 // A filled shape (rectangle, oval or circle) drawn from its control; it takes no mouse.
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // was due (not after the handler and the repaint have finished), so a sequence of intervals
 // takes their sum, however long each tick's work lasts.
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -8,7 +8,7 @@ seconds="${1:-600}"
 runs="${2:-10}"
 
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" >/dev/null
+"$here/scripts/build.sh" -DVERITON_BUILD_BENCHMARKS=ON >/dev/null
 
 display=":$((100 + RANDOM % 400))"
 Xvfb "$display" -screen 0 1366x768x24 >/dev/null 2>&1 &

@@ -7,5 +7,5 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 rounds="${1:-5}"
 
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" >/dev/null
+"$here/scripts/build.sh" -DVERITON_BUILD_BENCHMARKS=ON >/dev/null
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$here/build/bench/reveal/reveal_bench" "$rounds"

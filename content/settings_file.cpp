@@ -1,6 +1,6 @@
 #include "content/settings_file.h"
 
-#include "content/test_content.h"
+#include "content/numbers.h"
 #include "platform/cp1251.h"
 
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "display/appearance_list.h"
 
-#include "content/test_content.h"
+#include "content/numbers.h"
 
 namespace veriton {
 

@@ -4,7 +4,7 @@
 // colour as its RGB value followed by its red, green and blue parts; from row 19 on the list
 // holds screen font names. Nothing of it is saved: every start begins from the design colours.
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "display/colour_dialog.h"
 
-#include "content/test_content.h"
-#include "run/number_text.h"
+#include "content/number_text.h"
+#include "content/numbers.h"
 
 #include <algorithm>
 

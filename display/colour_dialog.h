@@ -10,7 +10,7 @@
 // design state and runs the Load event, which fills the copy from the appearance list.
 
 #include "display/appearance_list.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QString>
 #include <array>
@@ -91,6 +91,14 @@ private:
 
     AppearanceList &appearance_;
     bool loaded_ = false;
+};
+
+// The window of the colour and font dialog, which the view opens (the tests a fake of it).
+class ColourDialogWindow {
+public:
+    virtual ~ColourDialogWindow() = default;
+    // Shows the dialog (loaded) modally; returns once it has closed, which unloads it.
+    virtual void showColourDialog(ColourFontDialog &dialog) = 0;
 };
 
 } // namespace veriton

@@ -3,7 +3,7 @@
 // does not fit the picture panel. Modeless and reused: the program shows it and gives it new
 // pictures, only the learner closes it.
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QString>
 

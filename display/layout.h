@@ -4,7 +4,7 @@
 // width and height. Every resize then places each control at the current inner size divided by
 // its ratios: the design layout stretched across and down independently. Fonts are not scaled.
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // given; a picture's pixel is TwipsPerImagePixel twips.
 
 #include "display/picture_store.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QColor>
 #include <QPainter>

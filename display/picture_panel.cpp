@@ -1,5 +1,6 @@
 #include "display/picture_panel.h"
 
+#include "content/numbers.h"
 #include "display/picture_sizes.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include "content/test_content.h"
 #include "display/enlarged_view.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <cstdint>
 

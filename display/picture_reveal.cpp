@@ -1,5 +1,6 @@
 #include "display/picture_reveal.h"
 
+#include "content/numbers.h"
 #include "content/setting_names.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "content/test_content.h"
 #include "display/picture_panel.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <cstdint>
 

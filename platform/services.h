@@ -13,7 +13,6 @@
 namespace veriton {
 
 class WindowSurface;
-class ColourFontDialog;
 
 // Drive-type codes of the drive that holds the current folder.
 enum DriveTypeCode : int {
@@ -123,9 +122,6 @@ public:
     // Pops up the Help menu at the mouse pointer; returns when the menu has closed (an item
     // chosen in it has run its click handling by then).
     virtual void popupHelpMenu() = 0;
-    // Shows the colour and font dialog (loaded) modally; returns once it has closed, which
-    // unloads it.
-    virtual void showColourDialog(ColourFontDialog &dialog) = 0;
 };
 
 // The names of the screen's fonts, in the screen's order.

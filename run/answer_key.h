@@ -1,7 +1,7 @@
 #pragma once
 // Keys and marks between content order and display order under the run's answer order.
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 #include "run/question_record.h"
 
 #include <QString>

@@ -32,7 +32,7 @@ void TestNach::popUpHelpMenu()
 void TestNach::showColourDialog()
 {
     const ScopedCount modalOpen(openModalWindows_);
-    svc.dialogs->showColourDialog(Cwiat);
+    svc.colourDialog->showColourDialog(Cwiat);
 }
 
 void TestNach::ShowFatalMessage(int code)

@@ -8,7 +8,7 @@
 #include "content/test_content.h"
 #include "display/picture_panel.h"
 #include "display/picture_reveal.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
 #include "run/test_clock.h"

@@ -48,20 +48,20 @@ void TestNach::GenerateOrders()
 
 void RunOrders::GenerateOrders()
 {
-    Random &random = *this->random;
-    random.seedFromClock();
-    const int discarded = d10(random);
+    Random &source = *random;
+    source.seedFromClock();
+    const int discarded = d10(source);
     for (int i = 0; i < discarded; ++i)
-        random.next();
+        source.next();
 
     ShuffleAnswerOrder();
 
     const int N = questionCount;
     if (shuffleQuestions != 0) {
-        OrderOffset = OrderPrimes[d10(random) % 12];
+        OrderOffset = OrderPrimes[d10(source) % 12];
         OrderStep = uint8_t(N);
         while (N % OrderStep == 0)
-            OrderStep = OrderPrimes[d10(random) % 12];
+            OrderStep = OrderPrimes[d10(source) % 12];
     } else {
         OrderOffset = 0;
         OrderStep = 1;

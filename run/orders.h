@@ -16,11 +16,11 @@ int questionAtPosition(int position, int step, int offset, int questionCount);
 // shape them (records 1, 2 and 31).
 class RunOrders {
 public:
-    RunOrders(Random *random, int questionCount, int answerCount, int shuffleQuestions,
-              int shuffleAnswers, int firstQuestion)
-        : random(random), questionCount(questionCount), answerCount(answerCount),
-          shuffleQuestions(shuffleQuestions), shuffleAnswers(shuffleAnswers),
-          firstQuestion(firstQuestion)
+    RunOrders(Random *source, int questions, int answers, int questionShuffle, int answerShuffle,
+              int startQuestion)
+        : random(source), questionCount(questions), answerCount(answers),
+          shuffleQuestions(questionShuffle), shuffleAnswers(answerShuffle),
+          firstQuestion(startQuestion)
     {
     }
 

@@ -1,6 +1,6 @@
 #include "run/progress_bars.h"
 
-#include "content/test_content.h"
+#include "content/numbers.h"
 #include "display/layout.h"
 #include "run/saturated.h"
 

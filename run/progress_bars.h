@@ -8,7 +8,7 @@
 // Their geometry lives in BarGeometry, in twips of the layout's capture size; the routines
 // step it and copy it into the shapes.
 
-#include "run/form_model.h"
+#include "model/form_model.h"
 #include "run/question_record.h"
 
 #include <QString>

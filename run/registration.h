@@ -4,7 +4,7 @@
 // the first question.
 
 #include "content/setting_names.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <array>
 #include <cstdint>

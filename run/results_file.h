@@ -5,8 +5,8 @@
 
 #include "content/setting_names.h"
 #include "content/test_content.h"
+#include "model/form_model.h"
 #include "platform/services.h"
-#include "run/form_model.h"
 #include "run/question_record.h"
 
 #include <QString>

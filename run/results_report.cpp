@@ -2,9 +2,9 @@
 // replaces it at the end of the run, and the end of the run itself.
 
 #include "content/messages.h"
+#include "content/number_text.h"
 #include "platform/cp1251.h"
 #include "run/answer_key.h"
-#include "run/number_text.h"
 #include "run/results_file.h"
 #include "run/test_folder.h"
 #include "run/test_nach.h"

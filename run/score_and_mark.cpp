@@ -2,8 +2,8 @@
 
 #include "run/score_and_mark.h"
 
+#include "content/number_text.h"
 #include "run/mark_text.h"
-#include "run/number_text.h"
 #include "run/orders.h"
 
 #include <algorithm>

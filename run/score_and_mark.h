@@ -6,7 +6,7 @@
 #include "content/grade_scale.h"
 #include "content/setting_names.h"
 #include "content/test_content.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
 

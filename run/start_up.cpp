@@ -1,5 +1,6 @@
 // The start-up sequence: the Load event of the main window and its file checks.
 
+#include "content/numbers.h"
 #include "content/test_content.h"
 #include "run/test_folder.h"
 #include "run/test_nach.h"

@@ -1,6 +1,6 @@
 #include "run/test_clock.h"
 
-#include "content/test_content.h"
+#include "content/numbers.h"
 #include "platform/services.h"
 #include "run/saturated.h"
 

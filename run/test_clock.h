@@ -12,8 +12,8 @@
 // usual, and what falls due meanwhile waits until the window has closed, and then runs once.
 
 #include "content/setting_names.h"
+#include "model/form_model.h"
 #include "platform/window_surface.h"
-#include "run/form_model.h"
 
 #include <QString>
 #include <array>

@@ -10,14 +10,14 @@
 
 namespace veriton {
 
-TestNach::TestNach(Services services, TestContent testContent)
+TestNach::TestNach(WindowServices services, TestContent testContent)
     : svc(services), content(std::move(testContent)),
       score(form, content, questions, grades, bars, std::make_unique<ScoreLink>(*this)),
       results(svc, form, content, questions, std::make_unique<ResultsLink>(*this)),
       navigation(form, content, questions, clock, bars, pictures, reveal, std::make_unique<NavigationLink>(*this)),
+      registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, Settings, *registrationLink_),
       clockLink_(std::make_unique<ClockLink>(*this)),
       viewLink_(std::make_unique<ViewLink>(*this)),
-      registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, Settings, *registrationLink_),
       helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, Settings, questions, *helpLink_)
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };

@@ -11,9 +11,9 @@
 #include "display/layout.h"
 #include "display/picture_panel.h"
 #include "display/picture_reveal.h"
+#include "model/form_model.h"
 #include "platform/services.h"
 #include "run/answer_key.h"
-#include "run/form_model.h"
 #include "run/help_menu.h"
 #include "run/navigation.h"
 #include "run/progress_bars.h"
@@ -22,6 +22,7 @@
 #include "run/results_file.h"
 #include "run/score_and_mark.h"
 #include "run/test_clock.h"
+#include "run/window_services.h"
 #include "run/window_state.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ namespace veriton {
 
 class TestNach {
 public:
-    TestNach(Services services, TestContent content);
+    TestNach(WindowServices services, TestContent content);
     ~TestNach();
     // The picture panel and the reveal hold references into the window's state.
     TestNach(const TestNach &) = delete;
@@ -109,7 +110,7 @@ public:
     void SetArgumentMode(int question);
 
     // ---- State of the run -----------------------------------------------------------------
-    Services svc;
+    WindowServices svc;
     TestContent content;
     FormModel form;
     // The appearance list List_font(1) of the window and the colour and font dialog Cwiat,

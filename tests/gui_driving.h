@@ -36,8 +36,10 @@ public:
     // size), shows it and makes it the active window.
     void open(TestNach &logic, Boxes boxes, QSize size = {})
     {
-        if (boxes == RealBoxes)
+        if (boxes == RealBoxes) {
             logic.svc.dialogs = &dialogs;
+            logic.svc.colourDialog = &dialogs;
+        }
         view_ = std::make_unique<MainView>(logic);
         if (boxes == RealBoxes)
             view_->attachDialogs(dialogs);

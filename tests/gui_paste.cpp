@@ -114,6 +114,7 @@ struct Window {
         run.t().svc.clipboard = &clipboard;
         run.start();
         run.t().svc.dialogs = &dialogs;
+        run.t().svc.colourDialog = &dialogs;
         view = std::make_unique<MainView>(run.t());
         view->attachDialogs(dialogs);
         view->resize(1000, 750);

@@ -2,7 +2,7 @@
 // list is applied to the main window's controls.
 
 #include "display/appearance_list.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QtTest>
 

@@ -38,7 +38,7 @@ struct RecordingSurface : WindowSurface {
 // The run around the clock: settings, counts and position, the form, and records of what the
 // clock asked for. Message 8 is "open" while askToMoveOn runs `whilePromptOpen`.
 struct Host : ClockHost {
-    explicit Host(TestClock &clock) : clock(clock) {}
+    explicit Host(TestClock &testClock) : clock(testClock) {}
 
     int setting(SettingRecord record) const override { return settings[size_t(record)]; }
     int questionCount() const override { return questions; }

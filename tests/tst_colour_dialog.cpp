@@ -3,7 +3,7 @@
 
 #include "display/appearance_list.h"
 #include "display/colour_dialog.h"
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include <QtTest>
 

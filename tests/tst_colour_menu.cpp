@@ -66,7 +66,7 @@ private slots:
     {
         FakePlatform platform;
         writeSettings(platform);
-        Services services = platform.services();
+        WindowServices services = platform.services();
         services.fonts = nullptr;
         TestNach logic(services, tinyContent());
         logic.Form_Load();

@@ -316,7 +316,7 @@ private slots:
         FakePlatform platform;
         writeSettings(platform);
         NoMarkerFiles files;
-        Services services = platform.services();
+        WindowServices services = platform.services();
         services.files = &files;
         TestNach logic(services, tinyContent());
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(length % SettingsRecordLength, 0);
         QVERIFY(settings.resize(length));
         CountingFiles files;
-        Services services = platform.services();
+        WindowServices services = platform.services();
         services.files = &files;
         TestNach logic(services, tinyContent());
         logic.Form_Load();

@@ -31,7 +31,7 @@ namespace {
 // are the real ones. Message boxes are answered with their default button as soon as they open.
 struct Program {
     explicit Program(const QMap<int, double> &settings)
-        : logic({&drive, &files, &dialogs, &clock, &random, &clipboard}, TestContent::builtIn())
+        : logic({{&drive, &files, &dialogs, &clock, &random, &clipboard}, &dialogs}, TestContent::builtIn())
     {
         writeSettingsFile(drive, QStringLiteral("MERIDAX"), settings);
         logic.Form_Load();

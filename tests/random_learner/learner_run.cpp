@@ -131,8 +131,9 @@ LearnerOutcome runRandomLearner(quint32 seed, int steps,
     QtDialogs dialogs;
     QtClipboard clipboard;
     QtScreenFonts fonts;
-    Services services = platform.services();
+    WindowServices services = platform.services();
     services.dialogs = &dialogs;
+    services.colourDialog = &dialogs;
     services.random = &random;
     services.clipboard = &clipboard;
     services.fonts = &fonts;

@@ -1,8 +1,10 @@
 #pragma once
 // Fakes of the platform services for the tests.
 
+#include "display/colour_dialog.h"
 #include "platform/local_files.h"
 #include "platform/services.h"
+#include "run/window_services.h"
 
 #include <QTemporaryDir>
 #include <array>
@@ -28,7 +30,7 @@ private:
 
 // A scripted message box: records every box and answers Yes/No questions from a queue
 // (No when the queue is empty); OK boxes answer OK.
-class FakeDialogs : public Dialogs {
+class FakeDialogs : public Dialogs, public ColourDialogWindow {
 public:
     int messageBox(const MessageRequest &request) override;
     void popupHelpMenu() override;
@@ -58,7 +60,7 @@ public:
 class SequenceRandom : public Random {
 public:
     SequenceRandom() = default;
-    explicit SequenceRandom(std::vector<float> values) : values(std::move(values)) {}
+    explicit SequenceRandom(std::vector<float> sequence) : values(std::move(sequence)) {}
     void seedFromClock() override { ++seeds; }
     float next() override;
     std::vector<float> values;
@@ -113,9 +115,10 @@ struct FakePlatform {
     FakeSelection selection;
     FakeScreenFonts fonts;
     FakeEventQueue events;
-    Services services()
+    WindowServices services()
     {
-        return {&drive, &files, &dialogs, &clock, &random, &clipboard, &selection, nullptr, &fonts, &events};
+        return {{&drive, &files, &dialogs, &clock, &random, &clipboard, &selection, nullptr, &fonts, &events},
+                &dialogs};
     }
 };
 

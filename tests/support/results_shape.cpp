@@ -1,8 +1,8 @@
 #include "support/results_shape.h"
 
+#include "content/number_text.h"
 #include "content/setting_names.h"
 #include "platform/cp1251.h"
-#include "run/number_text.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "run/number_text.h"
+#include "content/number_text.h"
 
 #include <cmath>
 

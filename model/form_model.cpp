@@ -1,4 +1,4 @@
-#include "run/form_model.h"
+#include "model/form_model.h"
 
 #include "content/setting_names.h"
 
