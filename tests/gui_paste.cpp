@@ -113,13 +113,7 @@ struct Window {
     {
         run.t().svc.clipboard = &clipboard;
         run.start();
-        run.t().svc.dialogs = &dialogs;
-        run.t().svc.colourDialog = &dialogs;
-        view = std::make_unique<MainView>(run.t());
-        view->attachDialogs(dialogs);
-        view->resize(1000, 750);
-        view->show();
-        view->activateWindow();
+        view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
         active = QTest::qWaitForWindowActive(view.get());
     }
     QWidget *name() const { return view->textDru(0); }
@@ -171,8 +165,7 @@ struct Window {
 
     QuizRun run;
     QtClipboard clipboard;
-    QtDialogs dialogs;
-    std::unique_ptr<MainView> view;
+    GuiWindow view;
     bool active = false;
 };
 
