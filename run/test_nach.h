@@ -109,7 +109,11 @@ public:
     // key's justification digit, or the justification setting when the key asks for none.
     void SetArgumentMode(int question);
 
+protected:
     // ---- State of the run -----------------------------------------------------------------
+    // Only the window's own routines change it. It is protected, not private, so that the tests
+    // can derive a run that reads it and places it where many events would take it
+    // (tests/support/run_under_test.h).
     WindowServices svc;
     TestContent content;
     FormModel form;
@@ -168,6 +172,7 @@ public:
     PicturePanel pictures{form, content, navigation.questionIndex()};
     PictureReveal reveal{form, content, pictures, navigation.questionIndex()};
 
+public:
     // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;
 

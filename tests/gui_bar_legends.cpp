@@ -32,7 +32,7 @@ struct Window {
                {ResultsFileFormat, 1}})
     {
         run.start();
-        run.t().svc.clipboard = &clipboard;
+        run.t().services().clipboard = &clipboard;
         view = std::make_unique<MainView>(run.t());
         view->attachDialogs(dialogs);
         view->resize(1000, 750);
@@ -45,14 +45,14 @@ struct Window {
     // least five questions are obligatory), marking the first answer of each.
     void reachAnswersBar()
     {
-        while (run.t().navigation.position() < 5) {
+        while (run.t().navigation().position() < 5) {
             QAbstractButton *first = view->option(1)->isVisible()
                 ? static_cast<QAbstractButton *>(view->option(1))
                 : view->check(1);
             QTest::mouseClick(first, Qt::LeftButton);
             QTest::mouseClick(view->button(NextButton), Qt::LeftButton);
         }
-        run.t().svc.dialogs = &dialogs;
+        run.t().services().dialogs = &dialogs;
     }
     // A point of the label in the window's coordinates.
     QPoint inWindow(QLabel *label) const { return label->mapTo(view.get(), label->rect().center()); }

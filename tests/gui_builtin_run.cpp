@@ -2,6 +2,7 @@
 // with the sample classroom settings, and the results file is there at the end.
 
 #include "app/main_view.h"
+#include "support/run_under_test.h"
 #include "content/test_content.h"
 #include "platform/cp1251.h"
 #include "support/fakes.h"
@@ -38,7 +39,7 @@ private slots:
         source.values[TiledReveal] = 0;
         writeSettingsFile(platform, QStringLiteral("MERIDAX"), source.values, source.grades, source.records);
         platform.random.values = {0.0f, 0.5f, 0.01f, 0.03f, 0.0f, 0.02f}; // answer order 2413
-        TestNach logic(platform.services(), TestContent::builtIn());
+        RunUnderTest logic(platform.services(), TestContent::builtIn());
         logic.Form_Load();
         MainView view(logic);
         view.show();
@@ -55,13 +56,13 @@ private slots:
         for (int k = 0; k < 8; ++k)
             QTest::keyClick(view.klas(1), Qt::Key_Down);
         QTest::mouseClick(view.button(0), Qt::LeftButton);
-        QCOMPARE(logic.navigation.position(), int16_t(1));
+        QCOMPARE(logic.navigation().position(), int16_t(1));
 
         for (int p = 1; p <= 17; ++p) {
-            QCOMPARE(logic.navigation.position(), int16_t(p));
+            QCOMPARE(logic.navigation().position(), int16_t(p));
             QVERIFY(view.textOtg(0)->toPlainText().startsWith(QStringLiteral(" %1. ").arg(p)));
             // Mark the first answer in whichever kind of box the question uses.
-            QAbstractButton *box = logic.SingleAnswerMode == 1
+            QAbstractButton *box = logic.singleAnswerMode() == 1
                 ? static_cast<QAbstractButton *>(view.option(1))
                 : static_cast<QAbstractButton *>(view.check(1));
             QVERIFY(box->isVisible() && box->isEnabled());
@@ -72,7 +73,7 @@ private slots:
             QTest::mouseClick(view.button(4), Qt::LeftButton); // next
         }
         QCOMPARE(platform.dialogs.codes().back(), 23); // the last question
-        QCOMPARE(logic.navigation.maxPosition(), int16_t(17));
+        QCOMPARE(logic.navigation().maxPosition(), int16_t(17));
 
         platform.dialogs.answers.push_back(AnswerYes);
         view.exitAction()->trigger();

@@ -134,7 +134,7 @@ void ClockLayoutTest::burstOfAPenaltyHold()
     clickRegister(view);
     for (int move = 0; move < 4; ++move)
         QTest::mouseClick(view.button(NextButton), Qt::LeftButton);
-    QCOMPARE(int(f.t().navigation.maxPosition()), 5);
+    QCOMPARE(int(f.t().navigation().maxPosition()), 5);
     QCOMPARE(surface->drawings(), 0);
     // The next tick starts the hold with its burst, drawn and cleared within the tick.
     QTRY_COMPARE(surface->drawings(), 1);

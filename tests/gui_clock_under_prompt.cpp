@@ -71,8 +71,8 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     typeKeys(view.textDru(0), QStringLiteral("Ана Иванова"));
     QTest::mouseClick(view.button(EnterButton), Qt::LeftButton);
-    QCOMPARE(int(f.t().navigation.position()), 1);
-    f.t().svc.dialogs = &dialogs; // real boxes from here on
+    QCOMPARE(int(f.t().navigation().position()), 1);
+    f.t().services().dialogs = &dialogs; // real boxes from here on
 
     // The first 57 seconds of the question as the clock's events, at once; the real timer
     // brings the rest.
@@ -86,11 +86,11 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         Seen s;
         s.box = box->text();
         s.counterAtOpen = shownSeconds(view.label(0));
-        s.secondsAtOpen = f.t().questions[1].QuestionSeconds;
+        s.secondsAtOpen = f.t().questions()[1].QuestionSeconds;
         const QImage before = counterOnScreen(view);
         QTest::qWait(3000);
         s.counterLater = shownSeconds(view.label(0));
-        s.secondsLater = f.t().questions[1].QuestionSeconds;
+        s.secondsLater = f.t().questions()[1].QuestionSeconds;
         s.screenChanged = counterOnScreen(view) != before;
         seen.push_back(s);
         if (seen.size() < 2)
@@ -98,7 +98,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         box->button(QMessageBox::Yes)->click();
     };
     whenMessageBox(watch);
-    QTRY_COMPARE_WITH_TIMEOUT(int(f.t().navigation.position()), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(f.t().navigation().position()), 2, 15000);
 
     QCOMPARE(int(seen.size()), 2);
     QCOMPARE(seen[0].box, QStringLiteral("Да премина ли към следващия въпрос?"));
@@ -115,7 +115,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     }
     QVERIFY(seen[1].secondsAtOpen >= seen[0].secondsLater);
     // The first question keeps the seconds counted under both boxes.
-    QVERIFY(f.t().questions[1].QuestionSeconds >= seen[1].secondsLater);
+    QVERIFY(f.t().questions()[1].QuestionSeconds >= seen[1].secondsLater);
     QCOMPARE(view.endStatus(), -1);
 }
 

@@ -174,7 +174,7 @@ private slots:
         });
         QVERIFY(seen);
         QVERIFY(!QApplication::activeModalWidget());
-        const AppearanceList &list = w.run.t().appearance;
+        const AppearanceList &list = w.run.t().appearance();
         QCOMPARE(list.row(ButtonColourRow), QString::number(rgb(65, 128, 255)));
         QCOMPARE(list.row(ButtonColourRow + 1), QStringLiteral("65"));
         QCOMPARE(list.row(ButtonColourRow + 2), QStringLiteral("128"));

@@ -48,7 +48,7 @@ void ControlBindingTest::mainWindowWidgetsNamedAfterControls()
     QFETCH(QString, className);
     FakePlatform platform;
     writeSettings(platform, {{ColourDialog, 0}});
-    TestNach logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
+    RunUnderTest logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
     logic.Form_Load();
     MainView view(logic);
     const auto found = view.findChildren<QWidget *>(name);

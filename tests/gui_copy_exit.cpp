@@ -31,7 +31,7 @@ struct Window {
         run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                           QStringLiteral("1234"));
         run.writeHeader();
-        run.t().svc.clipboard = &clipboard;
+        run.t().services().clipboard = &clipboard;
         view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
     QuizRun run;
@@ -68,8 +68,8 @@ void GuiCopyExitTest::ctrlSelectsOneCharacter()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.t().form.Text_otg[7].text = QStringLiteral("Кварц и фелдшпат");
-    w.run.t().form.Text_otg[7].locked = false;
+    w.run.t().form().Text_otg[7].text = QStringLiteral("Кварц и фелдшпат");
+    w.run.t().form().Text_otg[7].locked = false;
     w.view->refresh();
     QPlainTextEdit *box = w.view->textOtg(7);
     box->setFocus();
@@ -125,7 +125,7 @@ void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.t().form.cmdTest[1].enabled = false;
+    w.run.t().form().cmdTest[1].enabled = false;
     w.view->refresh();
     QVERIFY(!w.view->button(1)->isEnabled());
     bool menuShown = false;
@@ -145,7 +145,7 @@ void GuiCopyExitTest::rightPressInsideDisabledListPopsUpHelpOnce()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.t().form.klas[0].enabled = false;
+    w.run.t().form().klas[0].enabled = false;
     w.view->refresh();
     QLineEdit *field = w.view->klas(0)->lineEdit();
     QVERIFY(!field->isEnabled());
@@ -188,7 +188,7 @@ void GuiCopyExitTest::closeRequestAsksFirst()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.t().svc.dialogs = &w.run.fake.dialogs;
+    w.run.t().services().dialogs = &w.run.fake.dialogs;
     w.run.fake.dialogs.answers = {AnswerNo};
     const QByteArray header = w.run.resultsBytes();
     QVERIFY(!w.view->close());

@@ -8,6 +8,7 @@
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
+#include "support/run_under_test.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -34,11 +35,11 @@ public:
 
     // Makes the window over the logic, at the given size (an invalid one keeps the designed
     // size), shows it and makes it the active window.
-    void open(TestNach &logic, Boxes boxes, QSize size = {})
+    void open(RunUnderTest &logic, Boxes boxes, QSize size = {})
     {
         if (boxes == RealBoxes) {
-            logic.svc.dialogs = &dialogs;
-            logic.svc.colourDialog = &dialogs;
+            logic.services().dialogs = &dialogs;
+            logic.services().colourDialog = &dialogs;
         }
         view_ = std::make_unique<MainView>(logic);
         if (boxes == RealBoxes)

@@ -1,6 +1,7 @@
 // The real main window after start-up: captions, menus, entries and buttons as designed.
 
 #include "app/main_view.h"
+#include "support/run_under_test.h"
 #include "support/startup_fixture.h"
 #include "version.h"
 
@@ -22,7 +23,7 @@ private slots:
     {
         FakePlatform platform;
         writeSettings(platform, {{ColourDialog, 0}});
-        TestNach logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
+        RunUnderTest logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
         logic.Form_Load();
         MainView view(logic);
         view.show();
@@ -71,7 +72,7 @@ private slots:
 
         // Typing into an entry reaches the model.
         QTest::keyClicks(view.textDru(0), QStringLiteral("Ivan"));
-        QCOMPARE(logic.form.Text_Dru[0].text, QStringLiteral("Ivan"));
+        QCOMPARE(logic.form().Text_Dru[0].text, QStringLiteral("Ivan"));
     }
 };
 

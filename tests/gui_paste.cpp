@@ -111,7 +111,7 @@ void paste(QWidget *box, Gesture gesture)
 struct Window {
     explicit Window(bool copyingAllowed) : run(settings(copyingAllowed))
     {
-        run.t().svc.clipboard = &clipboard;
+        run.t().services().clipboard = &clipboard;
         run.start();
         view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
         active = QTest::qWaitForWindowActive(view.get());
@@ -244,7 +244,7 @@ void GuiPasteTest::pasteIntoEveryTextBox()
     case Box::QuestionBox:
         w.registerLearner();
         QVERIFY(w.active);
-        QCOMPARE(w.run.t().navigation.position(), int16_t(1));
+        QCOMPARE(w.run.t().navigation().position(), int16_t(1));
         target = w.view->textOtg(box == Box::HelpBox ? 7 : 0);
         QCOMPARE(static_cast<QPlainTextEdit *>(target)->isReadOnly(), readOnly);
         break;
@@ -321,7 +321,7 @@ void GuiPasteTest::ctrlVWithCopyBlockingKeepsTheRun()
     QVERIFY(w.active);
     w.registerLearner();
     QVERIFY(w.active);
-    QCOMPARE(w.run.t().navigation.position(), int16_t(1));
+    QCOMPARE(w.run.t().navigation().position(), int16_t(1));
     QPlainTextEdit *helpBox = w.view->textOtg(7);
     QVERIFY(!helpBox->isReadOnly());
     QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);

@@ -53,7 +53,7 @@ struct Window {
     // Marks the first answer in whichever kind of box the question uses.
     void answer()
     {
-        QWidget *box = logic->SingleAnswerMode == 1 ? static_cast<QWidget *>(view->option(1))
+        QWidget *box = logic->singleAnswerMode() == 1 ? static_cast<QWidget *>(view->option(1))
                                                     : static_cast<QWidget *>(view->check(1));
         QTest::mouseClick(box, Qt::LeftButton);
     }
@@ -74,10 +74,10 @@ struct Window {
         return screenPanelImage().convertToFormat(QImage::Format_RGB32)
             == panelImage().convertToFormat(QImage::Format_RGB32);
     }
-    QString questionPicture(int q) const { return logic->content.picture(Holder::Test_GraW, q).file; }
+    QString questionPicture(int q) const { return logic->content().picture(Holder::Test_GraW, q).file; }
 
     FakePlatform platform;
-    std::unique_ptr<TestNach> logic;
+    std::unique_ptr<RunUnderTest> logic;
     GuiWindow view;
 };
 
@@ -88,7 +88,7 @@ bool showsLastCopy(const Window &w, const QString &file)
 {
     const QImage shown = w.panelImage();
     const QImage picture = w.view->pictureStore().image(file);
-    const PictureCopy &copy = w.logic->form.Picture_T_copies.back();
+    const PictureCopy &copy = w.logic->form().Picture_T_copies.back();
     if (copy.picture != file)
         return false;
     const QPoint dest(w.view->pixels(copy.dest.left), w.view->pixels(copy.dest.top));
@@ -128,9 +128,9 @@ private slots:
         QCOMPARE(bar->maximum(), 4500 - 3340);
         const QImage before = w.panelImage();
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
-        QTRY_VERIFY(w.logic->form.HScroll_T.value > 0);
-        QCOMPARE(bar->value(), w.logic->form.HScroll_T.value);
-        QCOMPARE(w.logic->form.Picture_T_copies.back().source.left, double(bar->value()));
+        QTRY_VERIFY(w.logic->form().HScroll_T.value > 0);
+        QCOMPARE(bar->value(), w.logic->form().HScroll_T.value);
+        QCOMPARE(w.logic->form().Picture_T_copies.back().source.left, double(bar->value()));
         QTRY_VERIFY(w.panelImage() != before);
         QVERIFY(showsLastCopy(w, w.questionPicture(0)));
         // The scrolled view reaches the screen.
@@ -151,10 +151,10 @@ private slots:
         // The learner closes it; the first question's picture (smaller than the panel) then
         // opens nothing.
         enlarged->close();
-        QVERIFY(!w.logic->pictures.enlargedView.shown);
+        QVERIFY(!w.logic->pictures().enlargedView.shown);
         w.registerLearner();
-        QCOMPARE(w.logic->navigation.questionIndex(), int16_t(1));
-        QCOMPARE(w.logic->form.Picture_T.picture, w.questionPicture(1));
+        QCOMPARE(w.logic->navigation().questionIndex(), int16_t(1));
+        QCOMPARE(w.logic->form().Picture_T.picture, w.questionPicture(1));
         QCOMPARE(bar->maximum(), 10);
         QCOMPARE(bar->value(), 10); // brought down to the new maximum
         QVERIFY(showsLastCopy(w, w.questionPicture(1)));
@@ -172,7 +172,7 @@ private slots:
         w.registerLearner();
         w.answer();
         QTest::mouseClick(w.view->button(ExplainButton), Qt::LeftButton);
-        QVERIFY(w.logic->reveal.running());
+        QVERIFY(w.logic->reveal().running());
         QVERIFY(!w.view->button(NextButton)->isEnabled());
         QVERIFY(!w.view->picturePanel()->isEnabled());
         QVERIFY(!w.view->hScroll()->isEnabled());
@@ -180,7 +180,7 @@ private slots:
         // The tiles reach the screen as they are painted, between two ticks, not only when the
         // reveal ends.
         for (const size_t tiles : {5, 12}) {
-            QTRY_VERIFY(w.logic->reveal.running() && w.logic->form.Picture_T_copies.size() >= tiles
+            QTRY_VERIFY(w.logic->reveal().running() && w.logic->form().Picture_T_copies.size() >= tiles
                         && w.screenShowsPanel());
         }
 
@@ -188,24 +188,24 @@ private slots:
         // goes back to the test.
         size_t tilesWhenOpened = 0, tilesWhenClosed = 0;
         whenMessageBox([&](QMessageBox *box) {
-            tilesWhenOpened = w.logic->form.Picture_T_copies.size();
+            tilesWhenOpened = w.logic->form().Picture_T_copies.size();
             whenShown<QMessageBox>([&, box]() -> QMessageBox * {
-                return w.logic->form.Picture_T_copies.size() >= tilesWhenOpened + 20 ? box : nullptr;
+                return w.logic->form().Picture_T_copies.size() >= tilesWhenOpened + 20 ? box : nullptr;
             }, [&](QMessageBox *open) {
-                tilesWhenClosed = w.logic->form.Picture_T_copies.size();
+                tilesWhenClosed = w.logic->form().Picture_T_copies.size();
                 open->button(QMessageBox::No)->click();
             });
         });
         w.view->exitAction()->trigger();
         QCOMPARE(w.view->endStatus(), -1);
         QVERIFY(tilesWhenClosed >= tilesWhenOpened + 20);
-        QVERIFY(w.logic->reveal.running());
+        QVERIFY(w.logic->reveal().running());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!w.logic->reveal.running(), 8000);
-        QCOMPARE(w.logic->form.Picture_T.picture, w.logic->content.picture(Holder::Test_GraO, 1).file);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.logic->reveal().running(), 8000);
+        QCOMPARE(w.logic->form().Picture_T.picture, w.logic->content().picture(Holder::Test_GraO, 1).file);
         QVERIFY(w.view->picturePanel()->isEnabled());
         QVERIFY(w.view->hScroll()->isEnabled());
-        QVERIFY(w.logic->form.Timer1.enabled);
+        QVERIFY(w.logic->form().Timer1.enabled);
         // The test clock's next tick gives the next button back.
         QTRY_VERIFY_WITH_TIMEOUT(w.view->button(NextButton)->isEnabled(), 3000);
     }

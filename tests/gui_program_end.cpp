@@ -58,7 +58,7 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
     bool outerWentOn = false;
     view->dispatch([&] {
         if (fromHelpMenu)
-            run.t().svc.dialogs->popupHelpMenu();
+            run.t().services().dialogs->popupHelpMenu();
         else
             run.t().Greska_Otgowor1(24);
         outerWentOn = true;

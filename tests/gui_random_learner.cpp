@@ -190,8 +190,8 @@ void RandomLearnerTest::resultsShapeChecker()
     run.answer(1, QStringLiteral("1010"));
     run.answer(2, QStringLiteral("0010"));
     // A justification may hold line ends, commas and TABs of its own, or nothing.
-    run.t().content.setJustification(1, QStringLiteral("Защото,\r\nкварцът\tе твърд"));
-    run.t().content.setJustification(17, QString());
+    run.t().setJustification(1, QStringLiteral("Защото,\r\nкварцът\tе твърд"));
+    run.t().setJustification(17, QString());
     QVERIFY(run.writeReport());
     const QString sep = format == 1 ? QStringLiteral(",") : QStringLiteral("\t");
 

@@ -98,7 +98,7 @@ void RegistrationEntriesTest::typedEntriesStayAsTyped()
     QCOMPARE(r.view->klas(0)->currentText(), number);
     QCOMPARE(r.view->klas(1)->currentText(), klass);
     r.enter();
-    QCOMPARE(r.run.t().navigation.position(), int16_t(1));
+    QCOMPARE(r.run.t().navigation().position(), int16_t(1));
     r.leave();
     const QStringList fields = r.firstQuestionFields(QStringLiteral(","));
     QCOMPARE(fields.value(1), klass);
@@ -137,7 +137,7 @@ void RegistrationEntriesTest::keysOutsideTheCodePageDoNothing()
     QCOMPARE(r.number()->text(), QStringLiteral("7"));
     QCOMPARE(r.klass()->text(), QStringLiteral("10б"));
     r.enter();
-    QCOMPARE(r.run.t().navigation.position(), int16_t(1));
+    QCOMPARE(r.run.t().navigation().position(), int16_t(1));
 
     QPlainTextEdit *helpBox = r.view->textOtg(7);
     QVERIFY(!helpBox->isReadOnly()); // the question asks for a justification
@@ -167,7 +167,7 @@ void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
     QCOMPARE(r.number()->text(), QStringLiteral("1\t2"));
     QCOMPARE(r.klass()->text(), QStringLiteral("10\tб"));
     r.enter();
-    QCOMPARE(r.run.t().navigation.position(), int16_t(1));
+    QCOMPARE(r.run.t().navigation().position(), int16_t(1));
 
     QPlainTextEdit *helpBox = r.view->textOtg(7);
     QApplication::clipboard()->setText(QStringLiteral("Ωмега ë"));

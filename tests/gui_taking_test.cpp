@@ -33,7 +33,7 @@ void TakingTest::takingATest()
     content.question(2).otherHelp = QStringLiteral("Друга помощ");
     RunFixture f(content, {{GoingBack, 1}, {KeyAfterExplanation, 1}, {HelpHints, 1},
                            {HelpButton, 1}, {WrongAnswerRemoval, 1}, {SingleAnswerButtons, 1}});
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     MainView view(t);
     view.show();
     view.activateWindow();
@@ -48,9 +48,9 @@ void TakingTest::takingATest()
     QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
     typeKeys(view.klas(1)->lineEdit(), QStringLiteral("10б"));
     QTest::mouseClick(view.button(0), Qt::LeftButton);
-    QCOMPARE(t.navigation.position(), int16_t(1));
-    QCOMPARE(t.form.klas[0].items[0], QStringLiteral(" 5"));
-    QCOMPARE(t.form.klas[1].items[0], QStringLiteral("10б"));
+    QCOMPARE(t.navigation().position(), int16_t(1));
+    QCOMPARE(t.form().klas[0].items[0], QStringLiteral(" 5"));
+    QCOMPARE(t.form().klas[1].items[0], QStringLiteral("10б"));
     QCOMPARE(view.textDru(0)->text(), QStringLiteral("Иван Петров"));
     QVERIFY(!view.textDru(0)->isEnabled());
     QCOMPARE(view.textOtg(0)->toPlainText(), QStringLiteral(" 1. Въпрос 1"));
@@ -63,8 +63,8 @@ void TakingTest::takingATest()
     QTest::mouseClick(view.check(1), Qt::LeftButton);
     QTest::mouseClick(view.check(3), Qt::LeftButton);
     QTest::mouseClick(view.check(3), Qt::LeftButton);
-    QCOMPARE(t.questions[1].UserMarks, QStringLiteral("100000"));
-    QCOMPARE(int(t.questions[1].AttemptCounts), 3);
+    QCOMPARE(t.questions()[1].UserMarks, QStringLiteral("100000"));
+    QCOMPARE(int(t.questions()[1].AttemptCounts), 3);
     QVERIFY(view.check(1)->isChecked());
     QVERIFY(!view.check(3)->isChecked());
 
@@ -77,8 +77,8 @@ void TakingTest::takingATest()
     QTest::mouseClick(view.option(2), Qt::LeftButton);
     QTest::mouseClick(view.option(3), Qt::LeftButton);
     QTest::mouseClick(view.option(3), Qt::LeftButton);
-    QCOMPARE(t.questions[2].UserMarks, QStringLiteral("001000"));
-    QCOMPARE(int(t.questions[2].AttemptCounts), 2);
+    QCOMPARE(t.questions()[2].UserMarks, QStringLiteral("001000"));
+    QCOMPARE(int(t.questions()[2].AttemptCounts), 2);
     QVERIFY(!view.option(2)->isChecked());
     QVERIFY(view.option(3)->isChecked());
 
@@ -98,7 +98,7 @@ void TakingTest::takingATest()
     QTest::mouseClick(view.button(0), Qt::LeftButton);
     QCOMPARE(f.fake.dialogs.popups, 1);
     QCOMPARE(view.textOtg(7)->toPlainText(), QStringLiteral(" Друга помощ\n"));
-    QCOMPARE(t.questions[2].HelpUsage, QStringLiteral("20020"));
+    QCOMPARE(t.questions()[2].HelpUsage, QStringLiteral("20020"));
 
     // Previous: question 1 comes back with its marks, and is locked after the evaluation
     // setting would let the learner see the key.

@@ -64,7 +64,7 @@ void ClockRunTest::secondsColumn()
 {
     RunFixture f(fixtureContent(6, 4), {{ResultsFileNumber, 5}, {ResultsFileFormat, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.tick(37);
     t.learnerClicksCheckBox(1);
     t.cmdTest_Click(NextButton);
@@ -112,15 +112,15 @@ void ClockRunTest::timeUpPrompt()
     f.registerLearner();
     f.fake.dialogs.clear();
     f.fake.dialogs.answers.assign(answers.begin(), answers.end());
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.tick(seconds);
     const std::vector<int> shown = f.fake.dialogs.codes();
     QCOMPARE(QList<int>(shown.begin(), shown.end()), codes);
-    QCOMPARE(int(t.navigation.position()), position);
+    QCOMPARE(int(t.navigation().position()), position);
     if (position == 2) {
         // The move is the next button's: the new visit's time starts from 0.
-        QCOMPARE(t.clock.LimitSeconds, 0);
-        QCOMPARE(int(t.navigation.questionIndex()), 2);
+        QCOMPARE(t.clock().LimitSeconds, 0);
+        QCOMPARE(int(t.navigation().questionIndex()), 2);
     }
 }
 
@@ -129,11 +129,11 @@ void ClockRunTest::timedEndWritesTheReport()
     RunFixture f(fixtureContent(6, 4), {{TimeForTestMinutes, 10}, {ResultsFileNumber, 5},
                                         {ResultsFileFormat, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     t.learnerClicksCheckBox(1);
     f.tick(600);
     QCOMPARE(endStatus([&] { f.tick(); }), 0);
-    QCOMPARE(t.clock.TestSeconds, 601);
+    QCOMPARE(t.clock().TestSeconds, 601);
     const QStringList lines = cp1251Lines(f.resultsBytes());
     QVERIFY(lines.value(0).startsWith(QStringLiteral("% успеваемост: ")));
     QCOMPARE(secondsOf(questionLine(lines, 1)), QStringLiteral(" 601"));
@@ -147,9 +147,9 @@ void ClockRunTest::timedEndKeepsTheTypedJustification()
     content.question(1).justification = QStringLiteral("?");
     RunFixture f(content, {{TimeForTestMinutes, 1}, {ResultsFileNumber, 5}, {ResultsFileFormat, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
-    QCOMPARE(int(t.ArgumentMode), 1);
-    t.form.Text_otg[7].text = QStringLiteral("Корундът е Al2O3."); // typed by the learner
+    RunUnderTest &t = f.t();
+    QCOMPARE(int(t.argumentMode()), 1);
+    t.form().Text_otg[7].text = QStringLiteral("Корундът е Al2O3."); // typed by the learner
     f.tick(60);
     QCOMPARE(endStatus([&] { f.tick(); }), 0);
     const QStringList lines = cp1251Lines(f.resultsBytes());
@@ -164,32 +164,32 @@ void ClockRunTest::penaltyHoldAtTheNextButton()
                                          {NextLeavesUnanswered, 1}, {GoingBack, 1}, {TimeBar, 1},
                                          {TimePerQuestionMinutes, 2}});
     CountingSurface surface;
-    f.t().svc.surface = &surface;
+    f.t().services().surface = &surface;
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     for (int move = 0; move < 4; ++move)
         t.cmdTest_Click(NextButton);
-    QCOMPARE(int(t.navigation.maxPosition()), 5);
+    QCOMPARE(int(t.navigation().maxPosition()), 5);
     f.tick(1);
     QCOMPARE(surface.drawn, 30000);
     QCOMPARE(surface.clears, 1);
-    QVERIFY(t.form.Text_Dru[4].visible);
-    QCOMPARE(t.form.Text_Dru[4].text, QStringLiteral("Наказателно задържане от: 0/99 [s]"));
-    QVERIFY(!t.form.cmdTest[NextButton].enabled);
+    QVERIFY(t.form().Text_Dru[4].visible);
+    QCOMPARE(t.form().Text_Dru[4].text, QStringLiteral("Наказателно задържане от: 0/99 [s]"));
+    QVERIFY(!t.form().cmdTest[NextButton].enabled);
     // Going back and forth does not end the hold; the buttons other than "next" stay usable.
     t.cmdTest_Click(BackButton);
-    QCOMPARE(int(t.navigation.position()), 4);
+    QCOMPARE(int(t.navigation().position()), 4);
     f.tick(1);
-    QVERIFY(!t.form.cmdTest[NextButton].enabled);
-    QVERIFY(t.form.cmdTest[BackButton].enabled);
+    QVERIFY(!t.form().cmdTest[NextButton].enabled);
+    QVERIFY(t.form().cmdTest[BackButton].enabled);
     // Every second of the hold starts the time bar again.
-    QCOMPARE(t.bars[ProgressBars::TimeStepsDone], 0.0f);
+    QCOMPARE(t.bars()[ProgressBars::TimeStepsDone], 0.0f);
     f.tick(97);
-    QVERIFY(!t.form.cmdTest[NextButton].enabled);
+    QVERIFY(!t.form().cmdTest[NextButton].enabled);
     f.tick(1);
-    QCOMPARE(t.clock.TestSeconds, 100);
-    QVERIFY(t.form.cmdTest[NextButton].enabled);
-    QVERIFY(!t.form.Text_Dru[4].visible);
+    QCOMPARE(t.clock().TestSeconds, 100);
+    QVERIFY(t.form().cmdTest[NextButton].enabled);
+    QVERIFY(!t.form().Text_Dru[4].visible);
     QCOMPARE(surface.drawn, 30000);
 }
 
@@ -206,10 +206,10 @@ void ClockRunTest::answersBarAndTheEvaluation()
     // 17 questions: a step of 352 twips; position 3 answered wrongly.
     RunFixture f(fixtureContent(17, 4), {{AnswersBar, 1}, {Evaluation, 1}, {ObligatoryQuestions, 5}});
     f.registerLearner();
-    TestNach &t = f.t();
-    const Control &white = t.form.Shape_Lenta[4];
-    const Control &green = t.form.Shape_Lenta[3];
-    const Control &red = t.form.Shape_Lenta[2];
+    RunUnderTest &t = f.t();
+    const Control &white = t.form().Shape_Lenta[4];
+    const Control &green = t.form().Shape_Lenta[3];
+    const Control &red = t.form().Shape_Lenta[2];
     t.learnerClicksCheckBox(1);
     t.cmdTest_Click(NextButton);
     t.learnerClicksCheckBox(2);
@@ -218,11 +218,11 @@ void ClockRunTest::answersBarAndTheEvaluation()
     if (evaluateAtThree) {
         t.cmdTest_Click(EvaluateButton);
         QCOMPARE(white.rect.height, 6000.0 - 3 * 352);
-        QCOMPARE(t.bars[ProgressBars::ScoreStepDrawn], 1.0f);
+        QCOMPARE(t.bars()[ProgressBars::ScoreStepDrawn], 1.0f);
     }
     t.cmdTest_Click(NextButton);
-    QCOMPARE(t.bars[ProgressBars::ScoreStepDrawn], 0.0f);
-    QCOMPARE(int(t.bars.BarUpdates), 3);
+    QCOMPARE(t.bars()[ProgressBars::ScoreStepDrawn], 0.0f);
+    QCOMPARE(int(t.bars().BarUpdates), 3);
     QCOMPARE(white.rect.top, 400.0);
     QCOMPARE(white.rect.height, 4944.0);
     QCOMPARE(green.rect.top, 5344.0);
@@ -230,11 +230,11 @@ void ClockRunTest::answersBarAndTheEvaluation()
     QCOMPARE(red.rect.top, 6048.0);
     QCOMPARE(red.rect.height, 372.0);
     // Hidden below the obligatory position, shown from it with every step so far.
-    QVERIFY(!white.visible && !t.form.Label1[2].visible);
+    QVERIFY(!white.visible && !t.form().Label1[2].visible);
     t.learnerClicksCheckBox(4);
     t.cmdTest_Click(NextButton);
-    QCOMPARE(int(t.navigation.position()), 5);
-    QVERIFY(white.visible && green.visible && red.visible && t.form.Label1[2].visible);
+    QCOMPARE(int(t.navigation().position()), 5);
+    QVERIFY(white.visible && green.visible && red.visible && t.form().Label1[2].visible);
     QCOMPARE(white.rect.height, 6000.0 - 4 * 352);
 }
 
@@ -242,16 +242,16 @@ void ClockRunTest::saveBarStepsWithEachLine()
 {
     RunFixture f(fixtureContent(6, 4), {{ResultsFileNumber, 5}, {ResultsFileFormat, 1}});
     CountingSurface surface;
-    f.t().svc.surface = &surface;
+    f.t().services().surface = &surface;
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.fake.dialogs.answers.push_back(AnswerYes);
     QCOMPARE(endStatus([&] { t.mnuKrajtest_Click(); }), 0);
     QCOMPARE(surface.shown, 6);
-    QVERIFY(t.form.Shape_Lenta[5].visible && t.form.Shape_Lenta[6].visible);
+    QVERIFY(t.form().Shape_Lenta[5].visible && t.form().Shape_Lenta[6].visible);
     // 6600 / 6 = 1100 twips a line: the green strip is full, the red one gone.
-    QCOMPARE(t.form.Shape_Lenta[6].rect.width, 20.0 + 6600);
-    QCOMPARE(t.form.Shape_Lenta[5].rect.width, 0.0);
+    QCOMPARE(t.form().Shape_Lenta[6].rect.width, 20.0 + 6600);
+    QCOMPARE(t.form().Shape_Lenta[5].rect.width, 0.0);
 }
 
 void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
@@ -259,7 +259,7 @@ void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
     RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
                                         {GoingBack, 1}, {TimeCounter, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.fake.dialogs.clear();
     f.tick(119);
     // "Обясни" on the unanswered question: message 24 stays open for three seconds, in which
@@ -277,12 +277,12 @@ void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
     f.fake.dialogs.answers.push_back(AnswerYes);
     t.handleEvent([&] { t.cmdTest_Click(ExplainButton); });
     QCOMPARE(codesInBox, std::vector<int>{24});
-    QCOMPARE(t.form.Label1[0].text, QStringLiteral(" t: 122/120 s ")); // counted under the box
+    QCOMPARE(t.form().Label1[0].text, QStringLiteral(" t: 122/120 s ")); // counted under the box
     // Right after it, as the next event: message 8, once; "Yes" moves on.
     QCOMPARE(f.fake.events.events.size(), size_t(1));
     f.runQueued();
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{24, 8}));
-    QCOMPARE(int(t.navigation.position()), 2);
+    QCOMPARE(int(t.navigation().position()), 2);
     f.tick(3);
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{24, 8}));
 }
@@ -292,7 +292,7 @@ void ClockRunTest::timedEndUnderABoxEndsAfterIt()
     RunFixture f(fixtureContent(6, 4), {{TimeForTestMinutes, 10}, {ResultsFileNumber, 5},
                                         {ResultsFileFormat, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.tick(600);
     bool handlerFinished = false;
     int endsInside = 0;
@@ -327,7 +327,7 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
     RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
                                         {GoingBack, 1}, {TimeCounter, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.fake.dialogs.clear();
     f.tick(119);
     // The tick at which the time is up, and one more before the queue is run: neither asks
@@ -344,7 +344,7 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
     f.fake.dialogs.onBox = [&](const MessageRequest &) {
         for (int i = 0; i < 3; ++i)
             t.handleEvent([&] { t.Timer1_Timer(); });
-        counterInBox = t.form.Label1[0].text;
+        counterInBox = t.form().Label1[0].text;
         queuedInBox = f.fake.events.events.size();
     };
     f.fake.dialogs.answers.push_back(answer);
@@ -352,8 +352,8 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
     QCOMPARE(counterInBox, QStringLiteral(" t: 124/120 s "));
     QCOMPARE(queuedInBox, size_t(0));
-    QCOMPARE(t.questions[1].QuestionSeconds, int16_t(124));
-    QCOMPARE(int(t.navigation.position()), position);
+    QCOMPARE(t.questions()[1].QuestionSeconds, int16_t(124));
+    QCOMPARE(int(t.navigation().position()), position);
     QVERIFY(f.fake.events.events.empty());
     f.fake.dialogs.onBox = nullptr;
     f.tick(5);
@@ -365,7 +365,7 @@ void ClockRunTest::queuedPromptInsideAnotherBoxWaitsForIt()
     RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
                                         {GoingBack, 1}, {TimeCounter, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.fake.dialogs.clear();
     f.tick(119);
     t.handleEvent([&] { t.Timer1_Timer(); });
@@ -405,7 +405,7 @@ void ClockRunTest::nothingQueuedRunsAfterTheEnd()
     QFETCH(int, dueAt);
     RunFixture f(fixtureContent(6, 4), settings);
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.tick(dueAt - 1);
     QVERIFY(f.fake.events.events.empty());
     t.handleEvent([&] { t.Timer1_Timer(); });
@@ -424,19 +424,19 @@ void ClockRunTest::nothingQueuedRunsAfterTheEnd()
 void ClockRunTest::layoutCapturedAtStartUp()
 {
     RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {SingleAnswerButtons, 1}});
-    TestNach &t = f.t();
-    QVERIFY(t.layout.captured());
-    QCOMPARE(t.bars[ProgressBars::AnswersStep], 1000.0f);
-    QCOMPARE(t.bars[ProgressBars::TimeStep], 34.0f);
-    QVERIFY(t.form.Frame[1].visible);
-    QVERIFY(!t.form.Frame[2].visible);
+    RunUnderTest &t = f.t();
+    QVERIFY(t.layout().captured());
+    QCOMPARE(t.bars()[ProgressBars::AnswersStep], 1000.0f);
+    QCOMPARE(t.bars()[ProgressBars::TimeStep], 34.0f);
+    QVERIFY(t.form().Frame[1].visible);
+    QVERIFY(!t.form().Frame[2].visible);
     // The window shown maximised on a screen of 1366 x 768 pixels.
-    t.form.innerWidth = 20490;
-    t.form.innerHeight = 10950;
+    t.form().innerWidth = 20490;
+    t.form().innerHeight = 10950;
     t.Form_Resize();
-    QVERIFY(qAbs(t.form.Text_otg[0].rect.width - 9800.0 * 20490 / 11880) < 0.1);
-    QVERIFY(qAbs(t.form.Text_otg[7].rect.top - 3400.0 * 10950 / 8310) < 0.1); // 4 answers
-    QVERIFY(qAbs(t.form.shownRect(t.form.Shape_Lenta[0]).height - 4100.0 * 10950 / 8310) < 0.1);
+    QVERIFY(qAbs(t.form().Text_otg[0].rect.width - 9800.0 * 20490 / 11880) < 0.1);
+    QVERIFY(qAbs(t.form().Text_otg[7].rect.top - 3400.0 * 10950 / 8310) < 0.1); // 4 answers
+    QVERIFY(qAbs(t.form().shownRect(t.form().Shape_Lenta[0]).height - 4100.0 * 10950 / 8310) < 0.1);
 }
 
 QTEST_GUILESS_MAIN(ClockRunTest)

@@ -29,7 +29,7 @@ struct StartedRun {
         logic.Form_Load();
     }
     FakePlatform platform;
-    TestNach logic{platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4"))};
+    RunUnderTest logic{platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4"))};
 };
 
 } // namespace
@@ -40,26 +40,26 @@ private slots:
     void startUpAppliesTheQuestionBoxColours()
     {
         StartedRun run;
-        const FormModel &form = run.logic.form;
+        const FormModel &form = run.logic.form();
         for (const Control &box : form.Text_otg) {
             QCOMPARE(box.backColor, rgb(18, 70, 30));
             QCOMPARE(box.foreColor, rgb(201, 206, 206));
             QCOMPARE(box.fontSize, 12.0);
         }
-        QCOMPARE(run.logic.appearance.row(WindowColourRow), QString::number(rgb(65, 0, 0)));
-        QCOMPARE(run.logic.appearance.row(ButtonColourRow), QString::number(rgb(65, 128, 0)));
-        QCOMPARE(run.logic.appearance.fontNames(), (QStringList{"Times New Roman", "Arial"}));
+        QCOMPARE(run.logic.appearance().row(WindowColourRow), QString::number(rgb(65, 0, 0)));
+        QCOMPARE(run.logic.appearance().row(ButtonColourRow), QString::number(rgb(65, 128, 0)));
+        QCOMPARE(run.logic.appearance().fontNames(), (QStringList{"Times New Roman", "Arial"}));
     }
 
     void startUpLoadsTheDialogFromTheList()
     {
         StartedRun run;
-        const ColourFontDialog &dialog = run.logic.Cwiat;
+        const ColourFontDialog &dialog = run.logic.colourDialog();
         QVERIFY(dialog.isLoaded());
         QCOMPARE(dialog.AppearanceValues[colourRow(TextBackTarget)], rgb(18, 70, 30));
         QCOMPARE(dialog.Slider1[0].value, 65);
         QCOMPARE(dialog.List_font[0].items, (QStringList{"Arial", "Times New Roman"}));
-        QCOMPARE(int(run.logic.reveal.RevealOrderCount), 30);
+        QCOMPARE(int(run.logic.reveal().RevealOrderCount), 30);
     }
 
     void startUpWithoutScreenFonts()
@@ -68,10 +68,10 @@ private slots:
         writeSettings(platform);
         WindowServices services = platform.services();
         services.fonts = nullptr;
-        TestNach logic(services, tinyContent());
+        RunUnderTest logic(services, tinyContent());
         logic.Form_Load();
-        QVERIFY(logic.appearance.fontNames().isEmpty());
-        QVERIFY(logic.Cwiat.List_font[0].items.isEmpty());
+        QVERIFY(logic.appearance().fontNames().isEmpty());
+        QVERIFY(logic.colourDialog().List_font[0].items.isEmpty());
     }
 
     void menuSwitchedOffBySettings_data()
@@ -86,7 +86,7 @@ private slots:
         QFETCH(double, record17);
         QFETCH(bool, enabled);
         StartedRun run({}, {{ColourDialog, record17}});
-        QCOMPARE(run.logic.form.mnu_cwiat_fint.enabled, enabled);
+        QCOMPARE(run.logic.form().mnu_cwiat_fint.enabled, enabled);
     }
 
     void saveAppliesTheDialogsChoice()
@@ -102,7 +102,7 @@ private slots:
             dialog.mnu_zapis_Click();
         };
         run.logic.mnu_cwiat_fint_Click();
-        const FormModel &form = run.logic.form;
+        const FormModel &form = run.logic.form();
         QCOMPARE(run.platform.dialogs.colourDialogs, 1);
         for (const Control &box : form.Text_otg) {
             QCOMPARE(box.backColor, rgb(255, 70, 30));
@@ -113,7 +113,7 @@ private slots:
         for (const Control &button : form.cmdTest)
             QCOMPARE(button.backColor, rgb(65, 128, 200));
         QCOMPARE(form.backColor, rgb(65, 0, 0));
-        QVERIFY(!run.logic.Cwiat.isLoaded());
+        QVERIFY(!run.logic.colourDialog().isLoaded());
     }
 
     void closingWithoutSaveChangesNothing_data()
@@ -137,7 +137,7 @@ private slots:
                 dialog.mnu_Otkaz_Click();
         };
         run.logic.mnu_cwiat_fint_Click();
-        const FormModel &form = run.logic.form;
+        const FormModel &form = run.logic.form();
         QCOMPARE(form.backColor, rgb(65, 0, 0));
         QCOMPARE(form.Text_otg[2].foreColor, rgb(201, 206, 206));
         QCOMPARE(form.Text_otg[2].fontSize, 12.0);
@@ -158,7 +158,7 @@ private slots:
     void savingWithoutTheDialogsFontKeepsTheFonts()
     {
         StartedRun run({"Liberation Serif", "DejaVu Sans"});
-        for (Control &box : run.logic.form.Text_otg)
+        for (Control &box : run.logic.form().Text_otg)
             box.fontName = QStringLiteral("Liberation Serif");
         run.platform.dialogs.onColourDialog = [](ColourFontDialog &dialog) {
             QCOMPARE(dialog.List_font[0].listIndex, -1);
@@ -166,8 +166,8 @@ private slots:
             dialog.mnu_zapis_Click();
         };
         run.logic.mnu_cwiat_fint_Click();
-        QCOMPARE(run.logic.appearance.row(FontNameRow), QString());
-        for (const Control &box : run.logic.form.Text_otg) {
+        QCOMPARE(run.logic.appearance().row(FontNameRow), QString());
+        for (const Control &box : run.logic.form().Text_otg) {
             QCOMPARE(box.fontName, QStringLiteral("Liberation Serif"));
             QCOMPARE(box.fontSize, 14.0);
         }
@@ -181,7 +181,7 @@ private slots:
         RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {ColourDialog, 1},
                                             {NextLeavesUnanswered, 1}, {TimeCounter, 1}});
         f.registerLearner();
-        TestNach &t = f.t();
+        RunUnderTest &t = f.t();
         f.fake.dialogs.clear();
         f.tick(119);
         std::vector<int> codesWhileOpen;
@@ -196,8 +196,8 @@ private slots:
         f.fake.dialogs.answers.push_back(AnswerNo);
         t.handleEvent([&] { t.mnu_cwiat_fint_Click(); });
         QVERIFY(codesWhileOpen.empty());
-        QCOMPARE(t.form.Label1[0].text, QStringLiteral(" t: 122/120 s "));
-        QCOMPARE(t.form.cmdTest[NextButton].backColor, rgb(0, 128, 0));
+        QCOMPARE(t.form().Label1[0].text, QStringLiteral(" t: 122/120 s "));
+        QCOMPARE(t.form().cmdTest[NextButton].backColor, rgb(0, 128, 0));
         f.runQueued();
         QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{8});
     }

@@ -167,11 +167,11 @@ void CopyExitTest::exitDeclinedChangesNothing()
     QCOMPARE(endStatus([&] { run->t().mnuKrajtest_Click(); }), -1);
     QCOMPARE(run->fake.dialogs.codes(), std::vector<int>{2});
     QCOMPARE(run->resultsBytes(), header);
-    QVERIFY(run->t().MarkerFile);
+    QVERIFY(run->t().holdsRetakeMarker());
     QVERIFY(QFile::exists(markerPath(*run)));
-    QCOMPARE(run->t().navigation.questionIndex(), int16_t(1));
-    QCOMPARE(run->t().score.percent(), int16_t(7));
-    QCOMPARE(run->t().questions[1].UserMarks, QStringLiteral("101000"));
+    QCOMPARE(run->t().navigation().questionIndex(), int16_t(1));
+    QCOMPARE(run->t().score().percent(), int16_t(7));
+    QCOMPARE(run->t().questions()[1].UserMarks, QStringLiteral("101000"));
 }
 
 void CopyExitTest::exitBeforeRegistration()
@@ -182,10 +182,10 @@ void CopyExitTest::exitBeforeRegistration()
     run.fake.dialogs.answers = {AnswerYes};
     QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
     QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
-    QVERIFY(!run.t().MarkerFile);
+    QVERIFY(!run.t().holdsRetakeMarker());
     QVERIFY(!QFile::exists(markerPath(run)));
     QVERIFY(!QFile::exists(run.resultsPath()));
-    QCOMPARE(run.t().content.row(AnswerList(0), 7), QString());
+    QCOMPARE(run.t().content().row(AnswerList(0), 7), QString());
 }
 
 void CopyExitTest::exitKeepsJustification_data()
@@ -206,19 +206,19 @@ void CopyExitTest::exitKeepsJustification()
     QFETCH(QString, row7);
     auto run = registeredRun();
     QVERIFY(run);
-    QCOMPARE(run->t().ArgumentMode, uint8_t(1));
-    run->t().form.Text_otg[7].text = QStringLiteral("Защото е твърд.");
-    run->t().form.Text_otg[7].locked = locked;
+    QCOMPARE(run->t().argumentMode(), uint8_t(1));
+    run->t().form().Text_otg[7].text = QStringLiteral("Защото е твърд.");
+    run->t().form().Text_otg[7].locked = locked;
     QString rowWhenAsked;
     run->fake.dialogs.onBox = [&](const MessageRequest &box) {
         if (box.code == 2)
-            rowWhenAsked = run->t().content.row(AnswerList(1), 7);
+            rowWhenAsked = run->t().content().row(AnswerList(1), 7);
     };
     run->fake.dialogs.answers = {answer};
     const int status = endStatus([&] { run->t().mnuKrajtest_Click(); });
     QCOMPARE(status, answer == AnswerYes ? 0 : -1);
     QCOMPARE(rowWhenAsked, row7);
-    QCOMPARE(run->t().content.row(AnswerList(1), 7), row7);
+    QCOMPARE(run->t().content().row(AnswerList(1), 7), row7);
     const QStringList lines = cp1251Lines(run->resultsBytes());
     if (answer == AnswerYes)
         QCOMPARE(lines.value(2), row7);

@@ -138,7 +138,7 @@ void HelpMenuTest::modeDescription()
     lines += modeLines;
     lines += QStringLiteral("     Броят въпроси в теста е 4 въпроса");
     lines += QStringLiteral("     Минималният брой въпроси, на който задължително трябва да отговорите е  5");
-    QCOMPARE(f.t().QuestionCount, uint8_t(5));
+    QCOMPARE(f.t().questionCount(), uint8_t(5));
     QCOMPARE(f.form().Text_otg[7].text, lines.join(CrLf));
 }
 
@@ -180,7 +180,7 @@ void HelpMenuTest::offerOfHelps()
     QTEST(visibility(f.form()), "items");
     QTEST(f.form().cmdTest[0].visible, "button");
     QTEST(f.form().cmdTest[0].enabled, "button");
-    QTEST(f.t().questions[1].HelpUsage, "usage");
+    QTEST(f.t().questions()[1].HelpUsage, "usage");
     QCOMPARE(f.form().cmdTest[0].text, QStringLiteral("Помощ"));
 }
 
@@ -211,10 +211,10 @@ void HelpMenuTest::perQuestionItems()
     f.t().cmdTest_Click(4);
     (f.t().*item)();
     QTEST(f.form().Text_otg[7].text, "expected");
-    QTEST(f.t().questions[2].HelpUsage, "usage");
+    QTEST(f.t().questions()[2].HelpUsage, "usage");
     (f.t().*item)();
     QTEST(f.form().Text_otg[7].text, "expected");
-    QTEST(f.t().questions[2].HelpUsage, "usage");
+    QTEST(f.t().questions()[2].HelpUsage, "usage");
 }
 
 void HelpMenuTest::justificationQuestionKeepsItems()
@@ -229,17 +229,17 @@ void HelpMenuTest::justificationQuestionKeepsItems()
     f.t().learnerClicksCheckBox(1);
     f.t().cmdTest_Click(4);
 
-    QCOMPARE(f.t().navigation.questionIndex(), int16_t(2));
+    QCOMPARE(f.t().navigation().questionIndex(), int16_t(2));
     QCOMPARE(visibility(f.form()), QStringLiteral("100"));
     QVERIFY(!f.form().cmdTest[0].visible);
-    QCOMPARE(f.t().questions[2].HelpUsage, QStringLiteral("00000"));
+    QCOMPARE(f.t().questions()[2].HelpUsage, QStringLiteral("00000"));
     // The item shows the current question's (empty) help in place of the justification, which
     // its slot keeps.
     f.form().Text_otg[7].text = QStringLiteral("Довод и още");
     f.t().mnu_help_dopuln_wypros_Click();
     QCOMPARE(f.form().Text_otg[7].text, QStringLiteral(" ") + CrLf);
-    QCOMPARE(f.t().questions[2].HelpUsage, QStringLiteral("02000"));
-    QCOMPARE(f.t().content.row(AnswerList(2), 7), QStringLiteral("Довод и още"));
+    QCOMPARE(f.t().questions()[2].HelpUsage, QStringLiteral("02000"));
+    QCOMPARE(f.t().content().row(AnswerList(2), 7), QStringLiteral("Довод и още"));
 }
 
 void HelpMenuTest::usageOnRevisit()
@@ -249,18 +249,18 @@ void HelpMenuTest::usageOnRevisit()
     RunFixture f(content, {{GoingBack, 1}, {TrainingMode, 1}, {NextLeavesUnanswered, 1},
                            {WrongAnswerRemoval, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
-    QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("10001"));
+    RunUnderTest &t = f.t();
+    QCOMPARE(t.questions()[1].HelpUsage, QStringLiteral("10001"));
     f.fake.dialogs.answers.push_back(AnswerYes);
     t.cmdTest_Click(5);          // strikes answer 2
     t.learnerClicksCheckBox(3);
     t.cmdTest_Click(2);
-    QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("20002"));
+    QCOMPARE(t.questions()[1].HelpUsage, QStringLiteral("20002"));
     t.cmdTest_Click(4);
     t.cmdTest_Click(3);
-    QCOMPARE(t.navigation.questionIndex(), int16_t(1));
-    QCOMPARE(t.questions[1].HelpUsage, QStringLiteral("10002"));
-    QCOMPARE(int(t.questions[1].HintUsed), 1);
+    QCOMPARE(t.navigation().questionIndex(), int16_t(1));
+    QCOMPARE(t.questions()[1].HelpUsage, QStringLiteral("10002"));
+    QCOMPARE(int(t.questions()[1].HintUsed), 1);
 }
 
 void HelpMenuTest::helpButtonWithoutRecord12()
@@ -276,7 +276,7 @@ void HelpMenuTest::helpButtonWithoutRecord12()
     f.t().cmdTest_Click(0);
     QCOMPARE(f.fake.dialogs.popups, 1);
     QCOMPARE(f.form().Text_otg[7].text, QStringLiteral(" Друго") + CrLf);
-    QCOMPARE(int(f.t().navigation.position()), 1);
+    QCOMPARE(int(f.t().navigation().position()), 1);
 }
 
 QTEST_GUILESS_MAIN(HelpMenuTest)

@@ -1,6 +1,7 @@
 // The message catalogue: texts, box styles, answers.
 
 #include "content/messages.h"
+#include "support/run_under_test.h"
 #include "run/test_nach.h"
 #include "support/startup_fixture.h"
 
@@ -78,7 +79,7 @@ private slots:
         QFETCH(QString, result);
         FakePlatform platform;
         platform.dialogs.answers.push_back(button);
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         QCOMPARE(logic.Greska_Otgowor1(code), result);
         QCOMPARE(platform.dialogs.codes(), std::vector<int>{code});
     }
@@ -86,22 +87,22 @@ private slots:
     void justificationNoticeTakesTheHelpMenuAway()
     {
         FakePlatform platform;
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         bool enabledWhileShown = true;
-        platform.dialogs.onBox = [&](const MessageRequest &) { enabledWhileShown = logic.form.mnu_help.enabled; };
+        platform.dialogs.onBox = [&](const MessageRequest &) { enabledWhileShown = logic.form().mnu_help.enabled; };
         logic.Greska_Otgowor1(27);
         QVERIFY(!enabledWhileShown);
-        QVERIFY(!logic.form.mnu_help.enabled);
-        logic.form.mnu_help.enabled = true;
+        QVERIFY(!logic.form().mnu_help.enabled);
+        logic.form().mnu_help.enabled = true;
         logic.Greska_Otgowor1(24);
-        QVERIFY(logic.form.mnu_help.enabled);
+        QVERIFY(logic.form().mnu_help.enabled);
     }
 
     void obligatoryCountIsTakenWhenShown()
     {
         FakePlatform platform;
-        TestNach logic(platform.services(), tinyContent());
-        logic.ObligatoryCount = 7;
+        RunUnderTest logic(platform.services(), tinyContent());
+        logic.setObligatoryCount(7);
         logic.Greska_Otgowor1(25);
         QVERIFY(platform.dialogs.boxes[0].text.endsWith(QStringLiteral("те са 7")));
     }
@@ -109,7 +110,7 @@ private slots:
     void fatalMessageEndsAtOnce()
     {
         FakePlatform platform;
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.ShowFatalMessage(20));
         QCOMPARE(platform.dialogs.codes(), std::vector<int>{20});
     }

@@ -17,7 +17,7 @@ namespace {
 // to the next question box.
 void play(RunFixture &f, const QString &script)
 {
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QChar action = step[0];
         if (action == QLatin1Char('c'))
@@ -43,16 +43,16 @@ void play(RunFixture &f, const QString &script)
 
 // Whether the answer boxes of the question on screen are disabled (all of them) or free
 // (all of them); anything else is a fault.
-bool answersLocked(TestNach &t)
+bool answersLocked(RunUnderTest &t)
 {
     int disabled = 0;
-    for (int i = 1; i <= t.AnswerCount; ++i) {
-        const Control &box = t.SingleAnswerMode == 1 ? t.form.Otgowor_E[i] : t.form.Otgowor_M[i];
+    for (int i = 1; i <= t.answerCount(); ++i) {
+        const Control &box = t.singleAnswerMode() == 1 ? t.form().Otgowor_E[i] : t.form().Otgowor_M[i];
         disabled += box.enabled ? 0 : 1;
     }
-    if (disabled != 0 && disabled != t.AnswerCount)
+    if (disabled != 0 && disabled != t.answerCount())
         qWarning("answer boxes partly locked");
-    return disabled == t.AnswerCount;
+    return disabled == t.answerCount();
 }
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -157,14 +157,14 @@ void NavigationTest::runs()
     RunFixture f(fixtureContent(6, 4), settings);
     f.registerLearner();
     play(f, script);
-    TestNach &t = f.t();
-    QTEST(int(t.navigation.position()), "position");
-    QTEST(int(t.navigation.maxPosition()), "maxPosition");
-    QTEST(int(t.navigation.questionIndex()), "question");
+    RunUnderTest &t = f.t();
+    QTEST(int(t.navigation().position()), "position");
+    QTEST(int(t.navigation().maxPosition()), "maxPosition");
+    QTEST(int(t.navigation().questionIndex()), "question");
     QTEST(f.fake.dialogs.codes(), "codes");
     QTEST(answersLocked(t), "locked");
-    QTEST(t.form.cmdTest[5].enabled, "hintEnabled");
-    QCOMPARE(t.form.Text_Dru[1].text, QStringLiteral("№%1/%2/6").arg(t.navigation.position()).arg(t.navigation.maxPosition()));
+    QTEST(t.form().cmdTest[5].enabled, "hintEnabled");
+    QCOMPARE(t.form().Text_Dru[1].text, QStringLiteral("№%1/%2/6").arg(t.navigation().position()).arg(t.navigation().maxPosition()));
 }
 
 void NavigationTest::automaticEnd_data()
@@ -208,7 +208,7 @@ void NavigationTest::automaticEnd()
     QCOMPARE(ended, ends);
     QTEST(f.fake.dialogs.codes(), "codes");
     if (ends)
-        QCOMPARE(int(f.t().navigation.position()), 5);
+        QCOMPARE(int(f.t().navigation().position()), 5);
 }
 
 void NavigationTest::explanationReminder()
@@ -217,28 +217,28 @@ void NavigationTest::explanationReminder()
     content.question(1).explanation = {QStringLiteral("Ред А")};
     RunFixture f(content, {{TrainingMode, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
-    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('1'));
-    QCOMPARE(t.questions[2].HelpUsage[4], QLatin1Char('0'));
+    RunUnderTest &t = f.t();
+    QCOMPARE(t.questions()[1].HelpUsage[4], QLatin1Char('1'));
+    QCOMPARE(t.questions()[2].HelpUsage[4], QLatin1Char('0'));
 
     play(f, QStringLiteral("c1 n N"));   // "No": the explanation is shown instead of moving
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{26});
-    QCOMPARE(int(t.navigation.position()), 1);
-    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('2'));
-    QVERIFY(t.form.Text_otg[7].text.endsWith(CrLf + QStringLiteral("Ред А")));
+    QCOMPARE(int(t.navigation().position()), 1);
+    QCOMPARE(t.questions()[1].HelpUsage[4], QLatin1Char('2'));
+    QVERIFY(t.form().Text_otg[7].text.endsWith(CrLf + QStringLiteral("Ред А")));
     QVERIFY(answersLocked(t));
 
     play(f, QStringLiteral("N"));        // explanation read: no reminder
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{26});
-    QCOMPARE(int(t.navigation.position()), 2);
+    QCOMPARE(int(t.navigation().position()), 2);
 
     // "Yes" to the reminder goes on to the other checks.
     RunFixture g(content, {{TrainingMode, 1}});
     g.registerLearner();
     play(g, QStringLiteral("c1 y N"));
     QCOMPARE(g.fake.dialogs.codes(), std::vector<int>{26});
-    QCOMPARE(int(g.t().navigation.position()), 2);
-    QCOMPARE(g.t().questions[1].HelpUsage[4], QLatin1Char('1'));
+    QCOMPARE(int(g.t().navigation().position()), 2);
+    QCOMPARE(g.t().questions()[1].HelpUsage[4], QLatin1Char('1'));
 }
 
 void NavigationTest::explanationText_data()
@@ -272,23 +272,23 @@ void NavigationTest::explanationText()
     content.question(1).explanation = rows;
     RunFixture f(content, {{KeyAfterExplanation, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     if (!typed.isEmpty())
-        t.form.Text_otg[7].text = typed;
+        t.form().Text_otg[7].text = typed;
     play(f, QStringLiteral("c1 c2 E"));
 
-    QTEST(t.form.Text_otg[7].text, "expected");
-    QTEST(t.content.row(AnswerList(1), 7), "slot");
+    QTEST(t.form().Text_otg[7].text, "expected");
+    QTEST(t.content().row(AnswerList(1), 7), "slot");
     QVERIFY(answersLocked(t));
-    QVERIFY(!t.form.cmdTest[5].enabled);
-    QVERIFY(t.form.Text_otg[7].locked);
-    QVERIFY(t.form.mnu_help.enabled);
+    QVERIFY(!t.form().cmdTest[5].enabled);
+    QVERIFY(t.form().Text_otg[7].locked);
+    QVERIFY(t.form().mnu_help.enabled);
     // The key: answer 1 correct and marked, answer 2 marked but wrong.
-    QVERIFY(t.form.Text_otg[1].bold && !t.form.Text_otg[1].underline);
-    QVERIFY(!t.form.Text_otg[2].bold && t.form.Text_otg[2].underline);
-    QVERIFY(!t.form.Text_otg[3].bold && !t.form.Text_otg[3].underline);
+    QVERIFY(t.form().Text_otg[1].bold && !t.form().Text_otg[1].underline);
+    QVERIFY(!t.form().Text_otg[2].bold && t.form().Text_otg[2].underline);
+    QVERIFY(!t.form().Text_otg[3].bold && !t.form().Text_otg[3].underline);
     // Without record 6 the explanation is not recorded as used.
-    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('0'));
+    QCOMPARE(t.questions()[1].HelpUsage[4], QLatin1Char('0'));
 }
 
 void NavigationTest::explainUnanswered()
@@ -297,12 +297,12 @@ void NavigationTest::explainUnanswered()
     content.question(1).explanation = {QStringLiteral("Ред")};
     RunFixture f(content, {{KeyAfterExplanation, 1}, {TrainingMode, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
-    const QString before = t.form.Text_otg[7].text;
+    RunUnderTest &t = f.t();
+    const QString before = t.form().Text_otg[7].text;
     play(f, QStringLiteral("E"));
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{24});
-    QCOMPARE(t.form.Text_otg[7].text, before);
-    QCOMPARE(t.questions[1].HelpUsage[4], QLatin1Char('1'));
+    QCOMPARE(t.form().Text_otg[7].text, before);
+    QCOMPARE(t.questions()[1].HelpUsage[4], QLatin1Char('1'));
     QVERIFY(!answersLocked(t));
 }
 
@@ -312,23 +312,23 @@ void NavigationTest::justificationKeptAcrossVisits()
     content.question(1).key = QStringLiteral("1000001");
     RunFixture f(content, {{GoingBack, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{27});
-    QVERIFY(!t.form.mnu_help.enabled);
-    QVERIFY(!t.form.Text_otg[7].locked);
-    t.form.Text_otg[7].text = QStringLiteral("Моят довод");
+    QVERIFY(!t.form().mnu_help.enabled);
+    QVERIFY(!t.form().Text_otg[7].locked);
+    t.form().Text_otg[7].text = QStringLiteral("Моят довод");
 
     play(f, QStringLiteral("c1 N"));
-    QCOMPARE(t.content.row(AnswerList(1), 7), QStringLiteral("Моят довод"));
-    QVERIFY(t.form.mnu_help.enabled);
-    QVERIFY(t.form.Text_otg[7].locked);
-    QCOMPARE(t.form.Text_otg[7].text, QStringLiteral(" "));
+    QCOMPARE(t.content().row(AnswerList(1), 7), QStringLiteral("Моят довод"));
+    QVERIFY(t.form().mnu_help.enabled);
+    QVERIFY(t.form().Text_otg[7].locked);
+    QCOMPARE(t.form().Text_otg[7].text, QStringLiteral(" "));
 
     play(f, QStringLiteral("P"));
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{27, 27}));
-    QCOMPARE(t.form.Text_otg[7].text, QStringLiteral("Моят довод"));
-    QVERIFY(!t.form.Text_otg[7].locked);
-    QVERIFY(!t.form.mnu_help.enabled);
+    QCOMPARE(t.form().Text_otg[7].text, QStringLiteral("Моят довод"));
+    QVERIFY(!t.form().Text_otg[7].locked);
+    QVERIFY(!t.form().mnu_help.enabled);
 }
 
 void NavigationTest::justificationSavedWhenNextStops()
@@ -337,14 +337,14 @@ void NavigationTest::justificationSavedWhenNextStops()
     content.question(1).key = QStringLiteral("1000001");
     RunFixture f(content, {});
     f.registerLearner();
-    TestNach &t = f.t();
-    t.form.Text_otg[7].text = QStringLiteral("Довод");
+    RunUnderTest &t = f.t();
+    t.form().Text_otg[7].text = QStringLiteral("Довод");
     play(f, QStringLiteral("n N"));   // unanswered, "No" to message 18
     QCOMPARE(f.fake.dialogs.codes(), (std::vector<int>{27, 18}));
-    QCOMPARE(int(t.navigation.position()), 1);
-    QCOMPARE(t.content.row(AnswerList(1), 7), QStringLiteral("Довод"));
-    QVERIFY(t.form.Text_otg[7].locked);
-    QVERIFY(t.form.mnu_help.enabled);
+    QCOMPARE(int(t.navigation().position()), 1);
+    QCOMPARE(t.content().row(AnswerList(1), 7), QStringLiteral("Довод"));
+    QVERIFY(t.form().Text_otg[7].locked);
+    QVERIFY(t.form().mnu_help.enabled);
 }
 
 void NavigationTest::helpPageNeverTakesTheJustificationsPlace_data()
@@ -387,16 +387,16 @@ void NavigationTest::helpPageNeverTakesTheJustificationsPlace()
     content.question(1).explanation = {QStringLiteral("Обяснение")};
     RunFixture f(content, settings);
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     if (!typed.isEmpty())
-        t.form.Text_otg[7].text = typed;
+        t.form().Text_otg[7].text = typed;
     play(f, before);
-    if (t.navigation.position() == 1 && t.setting(Evaluation) > 0)
+    if (t.navigation().position() == 1 && t.setting(Evaluation) > 0)
         t.cmdTest_Click(1); // "Оцени" locks the answered question
-    QVERIFY(t.form.mnu_help.enabled);
+    QVERIFY(t.form().mnu_help.enabled);
     t.mnu_Test_Dis_Otgowori0_Click(); // the bibliography replaces the box
     play(f, after);
-    QCOMPARE(t.content.row(AnswerList(1), 7), slot);
+    QCOMPARE(t.content().row(AnswerList(1), 7), slot);
 }
 
 void NavigationTest::justificationSurvivesHelpPage_data()
@@ -442,18 +442,18 @@ void NavigationTest::justificationSurvivesHelpPage()
     RunFixture f(content, merged({{Evaluation, 1}, {ResultsFileNumber, 1},
                                   {ResultsFileFormat, 1}}, settings));
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     play(f, QStringLiteral("c1 N"));
-    QCOMPARE(int(t.navigation.questionIndex()), 2);
+    QCOMPARE(int(t.navigation().questionIndex()), 2);
     if (!typed.isEmpty())
-        t.form.Text_otg[7].text = typed;
+        t.form().Text_otg[7].text = typed;
     play(f, QStringLiteral("c2"));
     t.cmdTest_Click(EvaluateButton);
-    QVERIFY(t.form.mnu_help.enabled);
+    QVERIFY(t.form().mnu_help.enabled);
     (t.*page)();
-    QVERIFY(t.form.Text_otg[7].text != typed);
+    QVERIFY(t.form().Text_otg[7].text != typed);
     play(f, QStringLiteral("N"));
-    QCOMPARE(int(t.navigation.questionIndex()), 3);
+    QCOMPARE(int(t.navigation().questionIndex()), 3);
 
     f.fake.dialogs.answers.push_back(AnswerYes);
     QCOMPARE(endStatus([&] { t.mnuKrajtest_Click(); }), 0);
@@ -467,18 +467,18 @@ void NavigationTest::perQuestionClockAndBarHandshake()
 {
     RunFixture f(fixtureContent(6, 4), {{AnswersBar, 1}, {TimePerQuestionMinutes, 2}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     f.setLimitSeconds(50);
     f.evaluationDrewScoreStep();
     play(f, QStringLiteral("c1 N"));
-    QCOMPARE(t.clock.LimitSeconds, 0);
-    QCOMPARE(t.bars.BarGeometry[9], 0.0f);
+    QCOMPARE(t.clock().LimitSeconds, 0);
+    QCOMPARE(t.bars().BarGeometry[9], 0.0f);
 
     RunFixture g(fixtureContent(6, 4), {});
     g.registerLearner();
     g.setLimitSeconds(50);
     play(g, QStringLiteral("c1 N"));
-    QCOMPARE(g.t().clock.LimitSeconds, 50);
+    QCOMPARE(g.t().clock().LimitSeconds, 50);
 }
 
 QTEST_GUILESS_MAIN(NavigationTest)

@@ -132,8 +132,8 @@ void PresentationTest::questionModes()
     f.registerLearner();
     const FormModel &form = f.form();
 
-    QCOMPARE(int(f.t().SingleAnswerMode), single);
-    QCOMPARE(int(f.t().ArgumentMode), argument);
+    QCOMPARE(int(f.t().singleAnswerMode()), single);
+    QCOMPARE(int(f.t().argumentMode()), argument);
     QCOMPARE(form.Frame[1].visible, single == 1);
     QCOMPARE(form.Frame[2].visible, single != 1);
     QCOMPARE(f.fake.dialogs.codes(), argument == 1 ? std::vector<int>{27} : std::vector<int>{});
@@ -157,7 +157,7 @@ void PresentationTest::questionTexts()
     f.registerLearner();
     const FormModel &form = f.form();
 
-    QCOMPARE(f.t().AnswerOrder, QStringLiteral("2143"));
+    QCOMPARE(f.t().answerOrder(), QStringLiteral("2143"));
     QCOMPARE(form.Text_otg[0].text, QStringLiteral(" 1. Въпрос 1"));
     QCOMPARE(form.Text_otg[0].toolTip,
              QStringLiteral("Относителната тежест на въпроса при оценяване е 3"));
@@ -167,7 +167,7 @@ void PresentationTest::questionTexts()
     QCOMPARE(form.Text_otg[4].text, QStringLiteral(" Г.  ") + answerText(1, 3));
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(form.Text_otg[i].toolTip, QStringLiteral("Ползвайте допълнителната информация чрез менюто Помощ"));
-    QCOMPARE(f.t().questions[1].DisplayKeys, QStringLiteral("001100"));
+    QCOMPARE(f.t().questions()[1].DisplayKeys, QStringLiteral("001100"));
     QCOMPARE(form.Text_Dru[1].text, QStringLiteral("№1/1/6"));
     // Rows beyond the answer count stay hidden and untouched.
     for (int i = 5; i <= 6; ++i) {
@@ -228,27 +228,27 @@ void PresentationTest::restoringMarksCountsClicks()
     RunFixture f(fixtureContent(6, 4), {{GoingBack, 1}, {NextLeavesUnanswered, 1},
                                         {SingleAnswerButtons, record22}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     for (int i : clicks) {
         if (record22 == 1)
             t.learnerClicksOptionButton(i);
         else
             t.learnerClicksCheckBox(i);
     }
-    QCOMPARE(t.questions[1].UserMarks, marks);
+    QCOMPARE(t.questions()[1].UserMarks, marks);
 
     t.cmdTest_Click(4);
-    QCOMPARE(t.navigation.questionIndex(), int16_t(2));
-    QCOMPARE(t.questions[2].UserMarks, QStringLiteral("000000"));
-    QTEST(int(t.questions[2].AttemptCounts), "clicksOnQuestion2");
+    QCOMPARE(t.navigation().questionIndex(), int16_t(2));
+    QCOMPARE(t.questions()[2].UserMarks, QStringLiteral("000000"));
+    QTEST(int(t.questions()[2].AttemptCounts), "clicksOnQuestion2");
 
     t.cmdTest_Click(3);
-    QCOMPARE(t.navigation.questionIndex(), int16_t(1));
-    QCOMPARE(t.questions[1].UserMarks, marks);
-    QTEST(int(t.questions[1].AttemptCounts), "clicksOnQuestion1");
+    QCOMPARE(t.navigation().questionIndex(), int16_t(1));
+    QCOMPARE(t.questions()[1].UserMarks, marks);
+    QTEST(int(t.questions()[1].AttemptCounts), "clicksOnQuestion1");
     for (int i = 1; i <= 4; ++i) {
         const int expected = marks[i - 1] == QLatin1Char('1') ? 1 : 0;
-        QCOMPARE(record22 == 1 ? t.form.Otgowor_E[i].value : t.form.Otgowor_M[i].value, expected);
+        QCOMPARE(record22 == 1 ? t.form().Otgowor_E[i].value : t.form().Otgowor_M[i].value, expected);
     }
 }
 
@@ -256,15 +256,15 @@ void PresentationTest::counterAfterGoingBack()
 {
     RunFixture f(fixtureContent(17, 4), {{GoingBack, 1}});
     f.registerLearner();
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     for (int p = 1; p <= 4; ++p) {
         t.learnerClicksCheckBox(1);
         t.cmdTest_Click(4);
     }
-    QCOMPARE(t.form.Text_Dru[1].text, QStringLiteral("№5/5/17"));
+    QCOMPARE(t.form().Text_Dru[1].text, QStringLiteral("№5/5/17"));
     t.cmdTest_Click(3);
-    QCOMPARE(t.form.Text_Dru[1].text, QStringLiteral("№4/5/17"));
-    QCOMPARE(t.form.Text_otg[0].text, QStringLiteral(" 4. Въпрос 4"));
+    QCOMPARE(t.form().Text_Dru[1].text, QStringLiteral("№4/5/17"));
+    QCOMPARE(t.form().Text_otg[0].text, QStringLiteral(" 4. Въпрос 4"));
 }
 
 QTEST_GUILESS_MAIN(PresentationTest)

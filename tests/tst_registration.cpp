@@ -57,15 +57,15 @@ void RegistrationTest::registrationCheck()
     QTEST(f.form().Text_Dru[0].text, "nameAfter");
     if (started) {
         QVERIFY(f.fake.dialogs.codes().empty());
-        QCOMPARE(f.t().navigation.position(), int16_t(1));
-        QCOMPARE(f.t().navigation.questionIndex(), int16_t(1));
+        QCOMPARE(f.t().navigation().position(), int16_t(1));
+        QCOMPARE(f.t().navigation().questionIndex(), int16_t(1));
         QVERIFY(f.form().Timer1.enabled);
         QVERIFY(!f.form().Text_Dru[0].enabled);
         QCOMPARE(f.form().klas[0].items[0], number);
         QCOMPARE(f.form().klas[1].items[0], klass);
     } else {
         QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{4});
-        QCOMPARE(f.t().navigation.questionIndex(), int16_t(0));
+        QCOMPARE(f.t().navigation().questionIndex(), int16_t(0));
         QVERIFY(!f.form().Timer1.enabled);
         QVERIFY(f.form().Text_Dru[0].enabled);
         QVERIFY(f.form().klas[1].enabled);
@@ -82,7 +82,7 @@ void RegistrationTest::secondPressAfterRefusal()
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{4});
     f.registerLearner(QStringLiteral("Мария"), QStringLiteral(" 3"), QStringLiteral("11б"));
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{4});
-    QCOMPARE(f.t().navigation.position(), int16_t(1));
+    QCOMPARE(f.t().navigation().position(), int16_t(1));
 }
 
 void RegistrationTest::headerThatCannotBeWrittenChangesNothing()
@@ -92,13 +92,13 @@ void RegistrationTest::headerThatCannotBeWrittenChangesNothing()
                                     {ResultsFileFormat, 1}});
     FailingFiles failing;
     failing.readOnly = true;
-    f.t().svc.files = &failing;
+    f.t().services().files = &failing;
     f.registerLearner(QStringLiteral("Мария, Иванова"));
 
     // The learner is told, and the window waits for registration as before.
     QCOMPARE(f.fake.dialogs.codes(), std::vector<int>{-1});
     QVERIFY(f.fake.dialogs.boxes[0].text.contains(QStringLiteral("\\TEST\\FIXTEST02.CSV")));
-    QCOMPARE(f.t().navigation.questionIndex(), int16_t(0));
+    QCOMPARE(f.t().navigation().questionIndex(), int16_t(0));
     const FormModel &form = f.form();
     QVERIFY(!form.Timer1.enabled);
     QCOMPARE(form.cmdTest[0].text, QStringLiteral("Въведи"));
@@ -114,7 +114,7 @@ void RegistrationTest::headerThatCannotBeWrittenChangesNothing()
     // Once the folder takes the file, a second press starts the run.
     failing.readOnly = false;
     f.t().cmdTest_Click(0);
-    QCOMPARE(f.t().navigation.position(), int16_t(1));
+    QCOMPARE(f.t().navigation().position(), int16_t(1));
     QVERIFY(QFile::exists(f.fake.drive.testFile(QStringLiteral("FIXTEST02.CSV"))));
     QCOMPARE(f.form().Text_Dru[0].text, QStringLiteral("Мария  Иванова"));
 }
@@ -189,17 +189,17 @@ void RegistrationTest::newRunState()
 {
     RunFixture f(fixtureContent(6, 4), {{HelpButton, 1}, {JustificationMode, 1}});
     f.registerLearner(QStringLiteral("Мария Иванова"));
-    TestNach &t = f.t();
+    RunUnderTest &t = f.t();
     const FormModel &form = f.form();
 
-    QCOMPARE(t.questions[0].UserMarks, QStringLiteral("7     "));
+    QCOMPARE(t.questions()[0].UserMarks, QStringLiteral("7     "));
     for (int q = 1; q <= 6; ++q) {
-        QCOMPARE(t.questions[q].UserMarks, QStringLiteral("000000"));
-        QCOMPARE(t.questions[q].HelpUsage, QStringLiteral("00000"));
-        QCOMPARE(t.questions[q].HintUsed, uint8_t(0));
+        QCOMPARE(t.questions()[q].UserMarks, QStringLiteral("000000"));
+        QCOMPARE(t.questions()[q].HelpUsage, QStringLiteral("00000"));
+        QCOMPARE(t.questions()[q].HintUsed, uint8_t(0));
     }
     QCOMPARE(form.caption, QStringLiteral("Пробен тест"));
-    QCOMPARE(t.navigation.maxPosition(), int16_t(1));
+    QCOMPARE(t.navigation().maxPosition(), int16_t(1));
     QCOMPARE(form.Text_Dru[0].text, QStringLiteral("Мария Иванова"));
     QCOMPARE(form.Text_Dru[0].mousePointer, Pointer::NoDrop);
     QVERIFY(!form.Text_Dru[4].visible);
@@ -238,7 +238,7 @@ void RegistrationTest::helpButtonPopsUpTheMenu()
     f.t().cmdTest_Click(0);
     QCOMPARE(f.fake.dialogs.popups, 1);
     QCOMPARE(f.fake.random.seeds, 1);
-    QCOMPARE(f.t().navigation.position(), int16_t(1));
+    QCOMPARE(f.t().navigation().position(), int16_t(1));
 }
 
 QTEST_GUILESS_MAIN(RegistrationTest)

@@ -100,7 +100,7 @@ void playExample(QuizRun &run)
     QVERIFY(run.writeHeader());
     run.answer(1, QStringLiteral("1010"));
     run.setQuestionHistory(1, 42, 2, QStringLiteral("01100"));
-    run.t().content.setJustification(1, Justification);
+    run.t().setJustification(1, Justification);
     run.standAt(2);
     run.answer(2, QStringLiteral("0010"));
     run.setQuestionHistory(2, 17, 3, QStringLiteral("01200"));
@@ -166,7 +166,7 @@ void ResultsFileTest::fileName()
     QFETCH(QString, name);
     QuizRun run({{ResultsFileNumber, number}, {ResultsFileFormat, kind}});
     run.start();
-    QCOMPARE(run.t().results.filePath(), name);
+    QCOMPARE(run.t().results().filePath(), name);
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                         QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
@@ -207,8 +207,8 @@ void ResultsFileTest::workedExample()
             QCOMPARE(got.value(i), want.value(i));
     }
     QCOMPARE(report, exampleReport(separator));
-    QCOMPARE(run.t().form.Text_Dru[2].text, QStringLiteral(" 33%"));
-    QCOMPARE(run.t().form.Text_Dru[3].text, QStringLiteral("Слаб (2.00)"));
+    QCOMPARE(run.t().form().Text_Dru[2].text, QStringLiteral(" 33%"));
+    QCOMPARE(run.t().form().Text_Dru[3].text, QStringLiteral("Слаб (2.00)"));
     QVERIFY(!QFile::exists(run.fake.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
     QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
 }
@@ -280,9 +280,9 @@ void ResultsFileTest::commasStripped()
     run.setRegistered(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
                       QStringLiteral("10\r\nа"), QStringLiteral("1234"));
     QVERIFY(run.writeHeader());
-    QCOMPARE(run.t().form.Text_Dru[0].text, QStringLiteral("Иван Петров Иванов"));
-    QCOMPARE(run.t().form.klas[0].items[0], QStringLiteral("1 2"));
-    QCOMPARE(run.t().form.klas[1].items[0], QStringLiteral("10  а"));
+    QCOMPARE(run.t().form().Text_Dru[0].text, QStringLiteral("Иван Петров Иванов"));
+    QCOMPARE(run.t().form().klas[0].items[0], QStringLiteral("1 2"));
+    QCOMPARE(run.t().form().klas[1].items[0], QStringLiteral("10  а"));
     const QStringList lines = reportLines(run);
     QCOMPARE(lines.size(), 1 + 17 + 5); // summary, questions, five justification lines
     for (int i = 1; i < lines.size(); ++i) {
@@ -313,7 +313,7 @@ void ResultsFileTest::justificationLines()
     run.start();
     run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                       QStringLiteral("1234"));
-    run.t().content.setJustification(1, text);
+    run.t().setJustification(1, text);
     QVERIFY(run.writeReport());
     const QByteArray bytes = run.resultsBytes();
     const QByteArray firstLine = toCp1251(QStringLiteral("MERIDAX, 9а, 1,Ана, 1,0000  , 0_1010  , 3, 0, 0,_00000\r\n"));
@@ -505,7 +505,7 @@ void ResultsFileTest::headerFolderReadOnly()
     run.start();
     FailingFiles files;
     files.readOnly = true;
-    run.t().svc.files = &files;
+    run.t().services().files = &files;
     run.setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
                       QStringLiteral("2413"));
     QVERIFY(!run.writeHeader());
@@ -529,7 +529,7 @@ void ResultsFileTest::reportFolderReadOnly()
     playExample(run);
     FailingFiles files;
     files.readOnly = true;
-    run.t().svc.files = &files;
+    run.t().services().files = &files;
     run.fake.dialogs.answers = {AnswerYes, AnswerYes, AnswerNo}; // exit, try again, give up
     QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 1);
     QCOMPARE(run.fake.dialogs.codes(), (std::vector<int>{2, -1, -1, -1}));
@@ -601,7 +601,7 @@ void ResultsFileTest::reportKilledBeforeRename()
         FailingFiles files;
         files.stoppedReplaces = 1;
         files.betweenSteps = [] { ::raise(SIGKILL); };
-        run.t().svc.files = &files;
+        run.t().services().files = &files;
         run.fake.dialogs.answers = {AnswerYes};
         try {
             run.t().mnuKrajtest_Click();
@@ -632,7 +632,7 @@ void ResultsFileTest::reportRenameFails()
     files.stoppedReplaces = 1;
     files.reason = QStringLiteral("файлът е зает от друга програма");
     files.betweenSteps = [&] { QCOMPARE(run.resultsBytes(), header); };
-    run.t().svc.files = &files;
+    run.t().services().files = &files;
     run.fake.dialogs.answers = {AnswerYes, AnswerYes}; // exit, try again
     run.fake.dialogs.onBox = [&](const MessageRequest &box) {
         if (box.code == -1)

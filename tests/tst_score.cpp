@@ -26,14 +26,14 @@ std::unique_ptr<QuizRun> scoredRun(const QStringList &weights, const QString &an
                        QStringLiteral("2413"));
     run->standAt(position);
     for (int q = 1; q <= answers.size(); ++q) {
-        const QString key = run->t().content.row(KeyList(), q).left(4);
+        const QString key = run->t().content().row(KeyList(), q).left(4);
         QString wrong = key;
         wrong[key.indexOf(QLatin1Char('0'))] = QLatin1Char('1');
         if (answers[q - 1] == QLatin1Char('r'))
             run->answer(q, key);
         else if (answers[q - 1] == QLatin1Char('w'))
             run->answer(q, wrong);
-        run->t().questions[q].HintUsed = hints.mid(q - 1, 1) == QLatin1String("1") ? 1 : 0;
+        run->t().setHintUsed(q, hints.mid(q - 1, 1) == QLatin1String("1"));
     }
     return run;
 }
@@ -97,9 +97,9 @@ void ScoreTest::percentage()
                                                    {HintPenaltyPercent, record42},
                                                    {Evaluation, 1}}, position);
     run->computeScore(1);
-    QCOMPARE(int(run->t().score.percent()), percent);
+    QCOMPARE(int(run->t().score().percent()), percent);
     if (position >= 5)
-        QCOMPARE(run->t().form.Text_Dru[2].text, QStringLiteral(" %1%").arg(percent));
+        QCOMPARE(run->t().form().Text_Dru[2].text, QStringLiteral(" %1%").arg(percent));
 }
 
 void ScoreTest::beforeObligatoryCount_data()
@@ -117,13 +117,13 @@ void ScoreTest::beforeObligatoryCount()
     QFETCH(std::vector<int>, codes);
     auto run = scoredRun({"3", "1", "1", "3", "1"}, "rrr", "", {{ObligatoryQuestions, 5},
                                                                 {Evaluation, 1}}, 3);
-    run->t().form.Text_Dru[2].text = QStringLiteral("earlier");
-    run->t().form.Text_Dru[3].text = QStringLiteral("mark");
+    run->t().form().Text_Dru[2].text = QStringLiteral("earlier");
+    run->t().form().Text_Dru[3].text = QStringLiteral("mark");
     run->computeScore(quiet);
-    QCOMPARE(int(run->t().score.percent()), 55);
+    QCOMPARE(int(run->t().score().percent()), 55);
     QCOMPARE(run->fake.dialogs.codes(), codes);
-    QCOMPARE(run->t().form.Text_Dru[2].text, QStringLiteral("earlier"));
-    QCOMPARE(run->t().form.Text_Dru[3].text, QStringLiteral("mark"));
+    QCOMPARE(run->t().form().Text_Dru[2].text, QStringLiteral("earlier"));
+    QCOMPARE(run->t().form().Text_Dru[3].text, QStringLiteral("mark"));
 }
 
 void ScoreTest::nothingBeforeFirstPosition()
@@ -132,8 +132,8 @@ void ScoreTest::nothingBeforeFirstPosition()
     run.start();
     run.setPercent(12);
     run.computeScore(0);
-    QCOMPARE(int(run.t().score.percent()), 12);
-    QCOMPARE(run.t().bars[ProgressBars::ScoreStepDrawn], 0.0f);
+    QCOMPARE(int(run.t().score().percent()), 12);
+    QCOMPARE(run.t().bars()[ProgressBars::ScoreStepDrawn], 0.0f);
     QVERIFY(run.fake.dialogs.boxes.empty());
 }
 
@@ -183,7 +183,7 @@ void ScoreTest::answersBarFlag()
     auto run = scoredRun({}, "rrrrr", "", {{ObligatoryQuestions, 5}, {AnswersBar, record16}}, 5);
     for (float flag : flags) {
         run->computeScore(0);
-        QCOMPARE(run->t().bars[ProgressBars::ScoreStepDrawn], flag);
+        QCOMPARE(run->t().bars()[ProgressBars::ScoreStepDrawn], flag);
     }
 }
 
@@ -202,10 +202,10 @@ void ScoreTest::boxesFollowRecord4()
     auto run = scoredRun({"1", "1", "1", "1", "1"}, "rrrr-", "", {{ObligatoryQuestions, 5},
                                                                   {Evaluation, record4}}, 5);
     run->computeScore(0);
-    QCOMPARE(run->t().form.Text_Dru[2].visible, shown);
-    QCOMPARE(run->t().form.Text_Dru[3].visible, shown);
-    QCOMPARE(run->t().form.Text_Dru[2].text, QStringLiteral(" 80%"));
-    QCOMPARE(run->t().form.Text_Dru[3].text, QStringLiteral("Слаб (2.00)"));
+    QCOMPARE(run->t().form().Text_Dru[2].visible, shown);
+    QCOMPARE(run->t().form().Text_Dru[3].visible, shown);
+    QCOMPARE(run->t().form().Text_Dru[2].text, QStringLiteral(" 80%"));
+    QCOMPARE(run->t().form().Text_Dru[3].text, QStringLiteral("Слаб (2.00)"));
 }
 
 void ScoreTest::answeredQuestionLocked_data()
@@ -221,9 +221,9 @@ void ScoreTest::answeredQuestionLocked()
     QFETCH(QString, answers);
     QFETCH(bool, locked);
     auto run = scoredRun({}, answers, "", {{ObligatoryQuestions, 5}}, 5);
-    run->t().form.Text_otg[7].locked = false;
+    run->t().form().Text_otg[7].locked = false;
     run->computeScore(0);
-    QCOMPARE(run->t().form.Text_otg[7].locked, locked);
+    QCOMPARE(run->t().form().Text_otg[7].locked, locked);
 }
 
 QTEST_GUILESS_MAIN(ScoreTest)

@@ -1,6 +1,7 @@
 // Reading the settings file: record values, the grade scale, clamps and defaults.
 
 #include "content/settings_file.h"
+#include "support/run_under_test.h"
 #include "platform/cp1251.h"
 #include "run/test_nach.h"
 #include "support/startup_fixture.h"
@@ -211,9 +212,9 @@ private slots:
         QFETCH(int, expected);
         FakePlatform platform;
         writeSettings(platform, {{ObligatoryQuestions, record32}});
-        TestNach logic(platform.services(), tinyContent(questions));
+        RunUnderTest logic(platform.services(), tinyContent(questions));
         logic.Form_Load();
-        QCOMPARE(int(logic.ObligatoryCount), expected);
+        QCOMPARE(logic.obligatoryCount(), expected);
     }
 
     void clampsAfterReading_data()
@@ -242,10 +243,10 @@ private slots:
         FakePlatform platform(driveType);
         writeSettings(platform, {{ColourDialog, record17}, {FirstQuestion, record31},
                                  {ResultsFileFormat, 2}});
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
         QCOMPARE(int(logic.setting(FirstQuestion)), first);
-        QCOMPARE(logic.form.mnu_cwiat_fint.enabled, colourMenu);
+        QCOMPARE(logic.form().mnu_cwiat_fint.enabled, colourMenu);
         QCOMPARE(int(logic.setting(ResultsFileFormat)), results);
     }
 
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(fresh.open(QIODevice::WriteOnly));
         fresh.close();
         platform.clock.moment = QDateTime::currentDateTime();
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
         QVERIFY(fresh.exists());
         for (int code : platform.dialogs.codes())
@@ -268,10 +269,10 @@ private slots:
     {
         FakePlatform platform;
         writeSettings(platform, {}, {}, 0);
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
-        QCOMPARE(int(logic.ObligatoryCount), 5);
-        QCOMPARE(int(logic.grades.count), 0);
+        QCOMPARE(logic.obligatoryCount(), 5);
+        QCOMPARE(int(logic.grades().count), 0);
         QCOMPARE(int(logic.setting(FirstQuestion)), 1);
         QCOMPARE(int(logic.setting(ShuffleQuestions)), 0);
     }

@@ -2,6 +2,7 @@
 // marker, the drive, the answer rows and the time limit.
 
 #include "content/settings_file.h"
+#include "support/run_under_test.h"
 #include "platform/local_files.h"
 #include "run/test_nach.h"
 #include "support/file_kinds.h"
@@ -100,39 +101,39 @@ private slots:
         QFETCH(int, a);
         FakePlatform platform;
         writeSettings(platform);
-        TestNach logic(platform.services(), tinyContent(questions, answers));
+        RunUnderTest logic(platform.services(), tinyContent(questions, answers));
         logic.Form_Load();
-        QCOMPARE(int(logic.QuestionCount), n);
-        QCOMPARE(int(logic.AnswerCount), a);
+        QCOMPARE(int(logic.questionCount()), n);
+        QCOMPARE(int(logic.answerCount()), a);
     }
 
     void namesCaptionAndPaths()
     {
         FakePlatform platform;
         writeSettings(platform);
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
-        QCOMPARE(logic.TestName, QStringLiteral("TINY"));
-        QCOMPARE(logic.form.caption, QStringLiteral("Веритон - проба Версия ") + QLatin1String(ProgramVersion));
-        QCOMPARE(logic.form.awtor_T.caption, QStringLiteral("Автор на теста Т.Т."));
-        QCOMPARE(logic.SettingsFilePath, QStringLiteral("\\TEST\\TINY.CFG"));
-        QCOMPARE(logic.MarkerFilePath, QStringLiteral("\\TEST\\TINY.0AS"));
-        QCOMPARE(int(logic.reveal.RevealOrderCount), 30);
-        QCOMPARE(int(logic.navigation.questionIndex()), 0);
-        QVERIFY(logic.form.keyPreview);
+        QCOMPARE(logic.testName(), QStringLiteral("TINY"));
+        QCOMPARE(logic.form().caption, QStringLiteral("Веритон - проба Версия ") + QLatin1String(ProgramVersion));
+        QCOMPARE(logic.form().awtor_T.caption, QStringLiteral("Автор на теста Т.Т."));
+        QCOMPARE(logic.settingsFilePath(), QStringLiteral("\\TEST\\TINY.CFG"));
+        QCOMPARE(logic.markerFilePath(), QStringLiteral("\\TEST\\TINY.0AS"));
+        QCOMPARE(int(logic.reveal().RevealOrderCount), 30);
+        QCOMPARE(int(logic.navigation().questionIndex()), 0);
+        QVERIFY(logic.form().keyPreview);
         const uint8_t bounds[] = {0, 7, 5, 6, 3, 4, 1, 6, 6, 2};
         for (int i = 1; i <= 9; ++i)
-            QCOMPARE(logic.ControlArrayBounds[i], bounds[i]);
+            QCOMPARE(logic.controlArrayBound(i), bounds[i]);
         QCOMPARE(int(logic.InstallDriveType()), int(DriveFixed));
         // The window waits for registration, as designed.
-        QVERIFY(logic.form.cmdTest[0].enabled);
+        QVERIFY(logic.form().cmdTest[0].enabled);
         for (int i = 1; i <= 4; ++i)
-            QVERIFY(!logic.form.cmdTest[i].enabled);
-        QVERIFY(!logic.form.cmdTest[5].visible);
-        QVERIFY(!logic.form.Timer1.enabled);
-        QVERIFY(logic.form.Text_Dru[0].enabled && logic.form.klas[0].enabled && logic.form.klas[1].enabled);
+            QVERIFY(!logic.form().cmdTest[i].enabled);
+        QVERIFY(!logic.form().cmdTest[5].visible);
+        QVERIFY(!logic.form().Timer1.enabled);
+        QVERIFY(logic.form().Text_Dru[0].enabled && logic.form().klas[0].enabled && logic.form().klas[1].enabled);
         // The start-up instructions are in the help box.
-        QCOMPARE(logic.form.Text_otg[7].text, QStringLiteral(" \r\n\r\nПърви ред\r\nВтори ред"));
+        QCOMPARE(logic.form().Text_otg[7].text, QStringLiteral(" \r\n\r\nПърви ред\r\nВтори ред"));
         QVERIFY(platform.dialogs.boxes.empty());
     }
 
@@ -150,15 +151,15 @@ private slots:
         QFETCH(int, frameHeight);
         FakePlatform platform;
         writeSettings(platform);
-        TestNach logic(platform.services(), tinyContent(QStringLiteral("17"), answers));
+        RunUnderTest logic(platform.services(), tinyContent(QStringLiteral("17"), answers));
         logic.Form_Load();
         const int n = answers.toInt();
         for (int i = 1; i <= 6; ++i) {
-            QCOMPARE(logic.form.Text_otg[i].visible, i <= n);
-            QCOMPARE(logic.form.Otgowor_E[i].visible, i <= n);
-            QCOMPARE(logic.form.Otgowor_M[i].visible, i <= n);
+            QCOMPARE(logic.form().Text_otg[i].visible, i <= n);
+            QCOMPARE(logic.form().Otgowor_E[i].visible, i <= n);
+            QCOMPARE(logic.form().Otgowor_M[i].visible, i <= n);
         }
-        QCOMPARE(int(logic.form.Frame[1].rect.height), frameHeight);
+        QCOMPARE(int(logic.form().Frame[1].rect.height), frameHeight);
     }
 
     void timeLimit_data()
@@ -179,9 +180,9 @@ private slots:
         QFETCH(int, limit);
         FakePlatform platform;
         writeSettings(platform, {{TimePerQuestionMinutes, perQuestion}, {TimeForTestMinutes, wholeTest}});
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
-        QCOMPARE(int(logic.TimeLimit), limit);
+        QCOMPARE(int(logic.timeLimit()), limit);
     }
 
     void settingsFileCheck_data()
@@ -201,10 +202,10 @@ private slots:
         FakePlatform platform;
         if (bytes >= 0)
             writeFile(platform.drive.testFile(QStringLiteral("TINY.CFG")), QByteArray(bytes, '\0'));
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         if (starts) {
             logic.Form_Load();
-            QVERIFY(logic.MarkerFile);
+            QVERIFY(logic.holdsRetakeMarker());
             return;
         }
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
@@ -223,7 +224,7 @@ private slots:
         writeSettings(platform);
         const QString path = platform.drive.testFile(QStringLiteral("TINY.CFG"));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
         QVERIFY(QFile::permissions(path) & QFile::WriteOwner);
     }
@@ -234,7 +235,7 @@ private slots:
         writeSettings(platform);
         const QString marker = platform.drive.testFile(QStringLiteral("TINY.0AS"));
         {
-            TestNach logic(platform.services(), tinyContent());
+            RunUnderTest logic(platform.services(), tinyContent());
             logic.Form_Load();
             QVERIFY(QFile::exists(marker));
             QCOMPARE(QFileInfo(marker).size(), 0);
@@ -282,7 +283,7 @@ private slots:
         const QString marker = platform.drive.testFile(QStringLiteral("TINY.0AS"));
         if (markerBytes >= 0)
             writeFile(marker, QByteArray(markerBytes, ' '));
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         if (starts)
             logic.Form_Load();
         else
@@ -294,14 +295,14 @@ private slots:
             expected.push_back(10);
         QCOMPARE(platform.dialogs.codes(), expected);
         QCOMPARE(QFileInfo::exists(marker) ? int(QFileInfo(marker).size()) : -1, markerAfter);
-        QCOMPARE(bool(logic.MarkerFile), starts && driveType == DriveFixed);
+        QCOMPARE(logic.holdsRetakeMarker(), starts && driveType == DriveFixed);
     }
 
     void driveWarningIsAPlainBox()
     {
         FakePlatform platform(DriveNetwork);
         writeSettings(platform);
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
         QCOMPARE(platform.dialogs.boxes.size(), size_t(1));
         const MessageRequest &box = platform.dialogs.boxes[0];
@@ -318,7 +319,7 @@ private slots:
         NoMarkerFiles files;
         WindowServices services = platform.services();
         services.files = &files;
-        TestNach logic(services, tinyContent());
+        RunUnderTest logic(services, tinyContent());
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
         QCOMPARE(files.attempts, 3);
         QCOMPARE(platform.dialogs.boxes.size(), size_t(1));
@@ -349,7 +350,7 @@ private slots:
         const QString outsideBefore = folderSnapshot(outside);
         const unsigned typeBefore = entryType(settings);
 
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         {
             HangGuard guard("start-up with this kind of settings file");
             if (isRegular(kind))
@@ -359,8 +360,8 @@ private slots:
         }
         if (isRegular(kind)) {
             QVERIFY(platform.dialogs.boxes.empty());
-            QCOMPARE(int(logic.TimeLimit), kind == FileKind::Regular ? 120 : 1);
-            QVERIFY(logic.MarkerFile);
+            QCOMPARE(int(logic.timeLimit()), kind == FileKind::Regular ? 120 : 1);
+            QVERIFY(logic.holdsRetakeMarker());
         } else {
             QCOMPARE(platform.dialogs.codes(), std::vector<int>{1});
             QVERIFY(!QFileInfo::exists(platform.drive.testFile(QStringLiteral("TINY.0AS"))));
@@ -390,7 +391,7 @@ private slots:
         const QString outsideBefore = folderSnapshot(outside);
         const unsigned typeBefore = entryType(marker);
 
-        TestNach logic(platform.services(), tinyContent());
+        RunUnderTest logic(platform.services(), tinyContent());
         {
             HangGuard guard("start-up with this kind of retake marker");
             if (kind == FileKind::Regular)
@@ -402,7 +403,7 @@ private slots:
         if (kind == FileKind::Regular) {
             // The marker of an ended run is deleted and a new one held.
             QVERIFY(platform.dialogs.boxes.empty());
-            QVERIFY(logic.MarkerFile);
+            QVERIFY(logic.holdsRetakeMarker());
             QCOMPARE(entryType(marker), unsigned(S_IFREG));
             QCOMPARE(QFileInfo(marker).size(), 0);
             return;
@@ -433,12 +434,12 @@ private slots:
         CountingFiles files;
         WindowServices services = platform.services();
         services.files = &files;
-        TestNach logic(services, tinyContent());
+        RunUnderTest logic(services, tinyContent());
         logic.Form_Load();
         QVERIFY(platform.dialogs.boxes.empty());
-        QCOMPARE(int(logic.TimeLimit), 120);
-        QCOMPARE(int(logic.grades.count), 1);
-        QCOMPARE(logic.grades.texts[1], QStringLiteral("Среден"));
+        QCOMPARE(int(logic.timeLimit()), 120);
+        QCOMPARE(int(logic.grades().count), 1);
+        QCOMPARE(logic.grades().texts[1], QStringLiteral("Среден"));
         QVERIFY2(files.bytesRead <= LastGradeRecord * SettingsRecordLength,
                  qPrintable(QString::number(files.bytesRead)));
     }

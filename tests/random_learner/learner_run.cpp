@@ -1,4 +1,5 @@
 #include "random_learner/learner_run.h"
+#include "support/run_under_test.h"
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
@@ -51,7 +52,7 @@ QString writeProfileSettings(FakePlatform &platform, const LearnerProfile &profi
 
 // Where the run ended: the program's end with the report, or the learner's last step with the
 // header line alone (no file before registration); no box left open.
-QString endProblem(const TestNach &logic, const MainView &view, const RandomLearner &learner)
+QString endProblem(const RunUnderTest &logic, const MainView &view, const RandomLearner &learner)
 {
     const bool ended = view.endStatus() >= 0;
     if (!ended && !learner.wound())
@@ -65,8 +66,8 @@ QString endProblem(const TestNach &logic, const MainView &view, const RandomLear
                 .arg(QString::fromLatin1(open->metaObject()->className()), open->objectName());
 
     const QString path = logic.localPath(resultsFileName(
-        logic.TestName, logic.setting(ResultsFileNumber), logic.setting(ResultsFileFormat)));
-    const bool registered = logic.navigation.questionIndex() > 0;
+        logic.testName(), logic.setting(ResultsFileNumber), logic.setting(ResultsFileFormat)));
+    const bool registered = logic.navigation().questionIndex() > 0;
     const bool exists = QFile::exists(path);
     if (!registered)
         return exists ? QStringLiteral("a results file without a registration") : QString();
@@ -137,7 +138,7 @@ LearnerOutcome runRandomLearner(quint32 seed, int steps,
     services.random = &random;
     services.clipboard = &clipboard;
     services.fonts = &fonts;
-    TestNach logic(services, TestContent::builtIn());
+    RunUnderTest logic(services, TestContent::builtIn());
     try {
         logic.Form_Load();
     } catch (const ProgramEnd &end) {
@@ -165,7 +166,7 @@ LearnerOutcome runRandomLearner(quint32 seed, int steps,
                           .arg(std::min(learner.stepsDone(), steps))
                           .arg(view.endStatus() >= 0 ? QStringLiteral("the program ended")
                                                      : QStringLiteral("the program still ran"))
-                          .arg(logic.navigation.questionIndex() > 0 ? QStringLiteral("registered")
+                          .arg(logic.navigation().questionIndex() > 0 ? QStringLiteral("registered")
                                                        : QStringLiteral("not registered"));
     return outcome;
 }

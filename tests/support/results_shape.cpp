@@ -85,17 +85,17 @@ QString questionLineProblem(const QString &line, int w, const ResultsLayout &lay
 
 } // namespace
 
-ResultsLayout resultsLayoutOf(const TestNach &run)
+ResultsLayout resultsLayoutOf(const RunUnderTest &run)
 {
     ResultsLayout layout;
-    layout.testName = run.TestName;
+    layout.testName = run.testName();
     const int format = run.setting(ResultsFileFormat);
     layout.separator = (format == 1 || format == 2) ? QStringLiteral(",") : QStringLiteral("\t");
-    layout.answerCount = run.AnswerCount;
-    for (int w = 1; w <= run.QuestionCount; ++w) {
-        const QString key = run.content.row(KeyList(), w);
-        layout.keys << key.left(run.AnswerCount);
-        layout.weights << numberText(run.content.number(WeightList(), w));
+    layout.answerCount = run.answerCount();
+    for (int w = 1; w <= run.questionCount(); ++w) {
+        const QString key = run.content().row(KeyList(), w);
+        layout.keys << key.left(run.answerCount());
+        layout.weights << numberText(run.content().number(WeightList(), w));
         // A key whose 7th character is not "0" always asks for a justification; the others
         // when the settings ask for justifications.
         const QChar seventh = key.leftJustified(7, QLatin1Char(' '), true).at(6);

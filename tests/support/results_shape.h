@@ -3,7 +3,7 @@
 // alone while the run goes on, the whole report once it has ended. It says what is wrong (the
 // line and the field), so that a half-written or garbled file shows where it breaks.
 
-#include "run/test_nach.h"
+#include "support/run_under_test.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,7 +22,7 @@ struct ResultsLayout {
     QList<bool> justified;  // per question: a justification line follows its question line
 };
 
-ResultsLayout resultsLayoutOf(const TestNach &run);
+ResultsLayout resultsLayoutOf(const RunUnderTest &run);
 
 // Empty when the bytes are the header line alone, with CR LF; else what is wrong.
 QString headerProblem(const QByteArray &bytes, const ResultsLayout &layout);

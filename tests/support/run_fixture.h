@@ -9,11 +9,12 @@
 //   f.fake.dialogs.answers = {AnswerYes};       // the fakes answer for the learner
 //
 // A run that the test prepares before the Load event (fonts, files on the drive, another drive
-// type) is made unloaded (RunFixture::Unloaded) and started with start(). The methods under
-// "The run's state" place a run where the handlers would take many steps to lead, as the
-// program's own routines leave it; the tests write no state of the run themselves.
+// type) is made unloaded (RunFixture::Unloaded) and started with start(). The run itself is a
+// RunUnderTest (run_under_test.h): its parts to read, its controls to fill, its services to swap.
+// The methods under "The run's state" place a run where the handlers would take many steps to
+// lead, as the program's own routines leave it; the tests write no other state of the run.
 
-#include "run/test_nach.h"
+#include "support/run_under_test.h"
 #include "support/fakes.h"
 #include "support/fixture_content.h"
 #include "support/settings_writer.h"
@@ -54,9 +55,9 @@ public:
     void start() { run_->Form_Load(); }
 
     FakePlatform fake;
-    TestNach &t() { return *run_; }
-    const TestNach &t() const { return *run_; }
-    FormModel &form() { return run_->form; }
+    RunUnderTest &t() { return *run_; }
+    const RunUnderTest &t() const { return *run_; }
+    FormModel &form() { return run_->form(); }
 
     // ---- Events -----------------------------------------------------------------------------
     // Fills the registration entries and presses "Въведи".
@@ -70,38 +71,25 @@ public:
     // window, then the events it queued.
     void tick(int n = 1);
 
-    // ---- The run's state --------------------------------------------------------------------
-    // What registration leaves: the entries in their controls and rows 0, the run prepared for
-    // a new learner by the program's own reset, the given answer order in a sequential run and
-    // the first question on screen.
+    // ---- The run's state and routines run on their own (RunUnderTest) --------------------
     void setRegistered(const QString &name, const QString &number, const QString &klass,
-                       const QString &answerOrder);
-    // The learner's marks on question q, given in content order ("1010"), as the answer boxes
-    // leave them; the question's display key as its presentation leaves it.
-    void answer(int q, const QString &contentMarks);
-    // Moves to position p of the run's question order as navigation would.
-    void standAt(int p);
-    // The question order's step and offset as the order generation would have drawn them;
-    // the run stands at position 1 of that order.
-    void useQuestionOrder(int step, int offset);
-    // What the run has kept of question q besides its marks, as the clock, the answer boxes
-    // and the helps would have left it: the seconds on it, the answer-box clicks and the use
-    // of its helps ("01100").
-    void setQuestionHistory(int q, int seconds, int attempts, const QString &helpUsage);
-    // The percentage that an earlier evaluation left.
-    void setPercent(int percent) { run_->score.restorePercent(percent); }
-    // The seconds that the test clock has counted against the time limit.
-    void setLimitSeconds(int seconds) { run_->clock.LimitSeconds = seconds; }
-    // As an evaluation leaves the answers bar: it has drawn the step of the current position.
-    void evaluationDrewScoreStep() { run_->bars[ProgressBars::ScoreStepDrawn] = 1; }
-
-    // ---- Routines run on their own ----------------------------------------------------------
-    // The score of the run as it stands, as "Оцени" (quiet 0) or the report (quiet 1) computes it.
-    void computeScore(int quiet) { run_->score.ComputeScore(quiet); }
-    // The header line as registration writes it.
-    bool writeHeader() { return run_->results.WriteResultsHeader(); }
-    // The report as the end of the run writes it, without ending the program.
-    bool writeReport() { return run_->results.WriteResultsReport(); }
+                       const QString &answerOrder)
+    {
+        run_->setRegistered(name, number, klass, answerOrder);
+    }
+    void answer(int q, const QString &contentMarks) { run_->answer(q, contentMarks); }
+    void standAt(int p) { run_->standAt(p); }
+    void useQuestionOrder(int step, int offset) { run_->useQuestionOrder(step, offset); }
+    void setQuestionHistory(int q, int seconds, int attempts, const QString &helpUsage)
+    {
+        run_->setQuestionHistory(q, seconds, attempts, helpUsage);
+    }
+    void setPercent(int percent) { run_->setPercent(percent); }
+    void setLimitSeconds(int seconds) { run_->setLimitSeconds(seconds); }
+    void evaluationDrewScoreStep() { run_->evaluationDrewScoreStep(); }
+    void computeScore(int quiet) { run_->computeScore(quiet); }
+    bool writeHeader() { return run_->writeHeader(); }
+    bool writeReport() { return run_->writeReport(); }
 
     // ---- The results file -------------------------------------------------------------------
     QString resultsPath() const; // local path of the results file
@@ -109,7 +97,7 @@ public:
     QByteArray resultsBytes() const;
 
 private:
-    std::unique_ptr<TestNach> run_;
+    std::unique_ptr<RunUnderTest> run_;
 };
 
 // Runs an action that may end the program; returns the end's status, or -1 when the program

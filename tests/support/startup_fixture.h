@@ -5,7 +5,7 @@
 #include "support/fixture_content.h"
 #include "support/settings_writer.h"
 
-#include "run/test_nach.h"
+#include "support/run_under_test.h"
 
 #include <QMap>
 #include <memory>
@@ -18,6 +18,6 @@ void writeSettings(FakePlatform &platform, const QMap<int, double> &values = {},
                    const QMap<int, QString> &grades = {}, int records = 83);
 
 // The built-in test after start-up, with MERIDAX.CFG written from the given settings.
-std::unique_ptr<TestNach> startBuiltIn(FakePlatform &platform, const SettingValues &settings);
+std::unique_ptr<RunUnderTest> startBuiltIn(FakePlatform &platform, const SettingValues &settings);
 
 } // namespace veriton::test
