@@ -2,8 +2,6 @@
 // tooltips when the pointer rests on them, as the time label Label1(0) does; a press on them
 // still goes to the window (a right press pops up the Help menu).
 
-#include "app/main_view.h"
-#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/results_fixture.h"
 
@@ -32,12 +30,8 @@ struct Window {
                {ResultsFileFormat, 1}})
     {
         run.start();
-        run.t().services().clipboard = &clipboard;
-        view = std::make_unique<MainView>(run.t());
-        view->attachDialogs(dialogs);
-        view->resize(1000, 750);
-        view->show();
-        view->activateWindow();
+        view.useRealClipboard(run.t());
+        view.open(run.t(), GuiWindow::FakeBoxes, {1000, 750});
         active = QTest::qWaitForWindowActive(view.get());
         QTest::mouseClick(view->button(EnterButton), Qt::LeftButton);
     }
@@ -52,15 +46,13 @@ struct Window {
             QTest::mouseClick(first, Qt::LeftButton);
             QTest::mouseClick(view->button(NextButton), Qt::LeftButton);
         }
-        run.t().services().dialogs = &dialogs;
+        view.useRealBoxes(run.t());
     }
     // A point of the label in the window's coordinates.
     QPoint inWindow(QLabel *label) const { return label->mapTo(view.get(), label->rect().center()); }
 
     QuizRun run;
-    QtDialogs dialogs;
-    QtClipboard clipboard;
-    std::unique_ptr<MainView> view;
+    GuiWindow view;
     bool active = false;
 };
 

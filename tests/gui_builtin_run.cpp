@@ -1,11 +1,10 @@
 // A learner takes the built-in test from registration to the confirmed exit in the real window,
 // with the sample classroom settings, and the results file is there at the end.
 
-#include "app/main_view.h"
-#include "support/run_under_test.h"
 #include "content/test_content.h"
 #include "platform/cp1251.h"
 #include "support/fakes.h"
+#include "support/gui_window.h"
 #include "support/settings_writer.h"
 #include "tools/settings_source.h"
 
@@ -41,9 +40,9 @@ private slots:
         platform.random.values = {0.0f, 0.5f, 0.01f, 0.03f, 0.0f, 0.02f}; // answer order 2413
         RunUnderTest logic(platform.services(), TestContent::builtIn());
         logic.Form_Load();
-        MainView view(logic);
-        view.show();
-        view.activateWindow();
+        GuiWindow window;
+        window.open(logic, GuiWindow::FakeBoxes);
+        MainView &view = *window.get();
         QVERIFY(QTest::qWaitForWindowActive(&view));
 
         QTest::mouseClick(view.textDru(0), Qt::LeftButton);

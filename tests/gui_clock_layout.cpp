@@ -1,7 +1,6 @@
 // The window stretched over the screen in proportion, a bar that steps on screen with the clock,
 // and the burst of a penalty hold on the window's surface, all with the real widgets.
 
-#include "app/main_view.h"
 #include "app/surface_widget.h"
 #include "gui_driving.h"
 #include "support/run_fixture.h"
@@ -42,9 +41,10 @@ bool near(const QRect &a, const QRect &b)
 
 // The window shown maximised over the screen (or, on a screen as small as the design, over a
 // larger size).
-void showStretched(MainView &view)
+void showStretched(GuiWindow &window, RunUnderTest &logic)
 {
-    view.showMaximized();
+    window.openMaximised(logic, GuiWindow::FakeBoxes);
+    MainView &view = *window.get();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     if (view.centralWidget()->width() < 1000)
         view.resize(1366, 768);
@@ -70,8 +70,9 @@ private slots:
 void ClockLayoutTest::controlsFillTheWindowInProportion()
 {
     RunFixture f(fixtureContent(17, 4), {{SingleAnswerButtons, 1}});
-    MainView view(f.t());
-    showStretched(view);
+    GuiWindow window;
+    showStretched(window, f.t());
+    MainView &view = *window.get();
     QWidget *surface = view.centralWidget();
     const QSize size = surface->size();
     QTRY_VERIFY(qAbs(f.form().innerWidth - size.width() * 15.0) < 1);
@@ -106,8 +107,9 @@ void ClockLayoutTest::controlsFillTheWindowInProportion()
 void ClockLayoutTest::timeBarStepsOnScreen()
 {
     RunFixture f(fixtureContent(17, 4), {{TimeBar, 1}, {TimePerQuestionMinutes, 2}, {TimeCounter, 1}});
-    MainView view(f.t());
-    showStretched(view);
+    GuiWindow window;
+    showStretched(window, f.t());
+    MainView &view = *window.get();
     QWidget *surface = view.centralWidget();
     auto *usedTime = surface->findChild<QWidget *>(QStringLiteral("Shape_Lenta_1"));
     QVERIFY(usedTime && !usedTime->isVisible());
@@ -128,8 +130,9 @@ void ClockLayoutTest::burstOfAPenaltyHold()
 {
     RunFixture f(fixtureContent(17, 4), {{PenaltyHolds, 1}, {MinimumSecondsPerQuestion, 20},
                                          {NextLeavesUnanswered, 1}, {GoingBack, 1}});
-    MainView view(f.t());
-    showStretched(view);
+    GuiWindow window;
+    showStretched(window, f.t());
+    MainView &view = *window.get();
     auto *surface = static_cast<SurfaceWidget *>(view.centralWidget());
     clickRegister(view);
     for (int move = 0; move < 4; ++move)

@@ -2,8 +2,6 @@
 // and under the box that follows its "Да": the counter on screen and the question's seconds
 // advance while the box is open.
 
-#include "app/main_view.h"
-#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/run_fixture.h"
 
@@ -63,16 +61,14 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     // question asks once more (message 18) before it moves on.
     RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 1}, {NextLeavesUnanswered, 1},
                                         {TimeCounter, 1}});
-    QtDialogs dialogs;
-    MainView view(f.t());
-    view.attachDialogs(dialogs);
-    view.resize(1000, 720);
-    view.show();
+    GuiWindow window;
+    window.open(f.t(), GuiWindow::FakeBoxes, {1000, 720});
+    MainView &view = *window.get();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     typeKeys(view.textDru(0), QStringLiteral("Ана Иванова"));
     QTest::mouseClick(view.button(EnterButton), Qt::LeftButton);
     QCOMPARE(int(f.t().navigation().position()), 1);
-    f.t().services().dialogs = &dialogs; // real boxes from here on
+    window.useRealBoxes(f.t()); // real boxes from here on
 
     // The first 57 seconds of the question as the clock's events, at once; the real timer
     // brings the rest.

@@ -2,7 +2,6 @@
 // controls, placed by twips, showing the model, and the learner's edits fed back.
 
 #include "app/control_binding.h"
-#include "app/main_view.h"
 #include "gui_driving.h"
 #include "support/startup_fixture.h"
 
@@ -50,7 +49,9 @@ void ControlBindingTest::mainWindowWidgetsNamedAfterControls()
     writeSettings(platform, {{ColourDialog, 0}});
     RunUnderTest logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
     logic.Form_Load();
-    MainView view(logic);
+    GuiWindow window;
+    window.open(logic, GuiWindow::FakeBoxes);
+    MainView &view = *window.get();
     const auto found = view.findChildren<QWidget *>(name);
     QCOMPARE(found.size(), 1);
     QVERIFY(found[0]->inherits(qPrintable(className)));

@@ -31,11 +31,10 @@ struct Window {
         run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                           QStringLiteral("1234"));
         run.writeHeader();
-        run.t().services().clipboard = &clipboard;
+        view.useRealClipboard(run.t());
         view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
     QuizRun run;
-    QtClipboard clipboard;
     GuiWindow view;
 };
 
@@ -188,7 +187,7 @@ void GuiCopyExitTest::closeRequestAsksFirst()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.t().services().dialogs = &w.run.fake.dialogs;
+    w.view.useFakeBoxes(w.run.t(), w.run.fake.dialogs);
     w.run.fake.dialogs.answers = {AnswerNo};
     const QByteArray header = w.run.resultsBytes();
     QVERIFY(!w.view->close());

@@ -1,14 +1,11 @@
 #pragma once
-// Driving the real widgets in the GUI tests.
-// The real main window over a run that the test has prepared (GuiWindow).
+// Driving the real widgets in the GUI tests, on the window that GuiWindow opens.
 // Waiting for a modal box or a pop-up menu: a handler that opens one waits in its event loop;
 // the test acts on it from a polling timer as soon as it is there, and gives up after a while,
 // so that a box that never comes fails the test instead of hanging it.
 // Typing any text, Cyrillic included, as key events (QTest::keyClicks takes Latin-1 only).
 
-#include "app/main_view.h"
-#include "app/qt_services.h"
-#include "support/run_under_test.h"
+#include "support/gui_window.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -19,45 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
-#include <memory>
 
 namespace veriton::test {
-
-// The real main window of a run that the test has prepared (started and, where it wants,
-// registered, on the fakes of the platform). It stands for the window: window->textOtg(7),
-// window.get(). Declared after the run, so that the window goes before the run's logic does.
-class GuiWindow {
-public:
-    enum Boxes {
-        FakeBoxes, // the platform's scripted boxes go on answering
-        RealBoxes, // the logic shows Qt's message boxes, pop-up menu and colour dialog from now on
-    };
-
-    // Makes the window over the logic, at the given size (an invalid one keeps the designed
-    // size), shows it and makes it the active window.
-    void open(RunUnderTest &logic, Boxes boxes, QSize size = {})
-    {
-        if (boxes == RealBoxes) {
-            logic.services().dialogs = &dialogs;
-            logic.services().colourDialog = &dialogs;
-        }
-        view_ = std::make_unique<MainView>(logic);
-        if (boxes == RealBoxes)
-            view_->attachDialogs(dialogs);
-        if (size.isValid())
-            view_->resize(size);
-        view_->show();
-        view_->activateWindow();
-    }
-
-    MainView *operator->() const { return view_.get(); }
-    MainView *get() const { return view_.get(); }
-
-    QtDialogs dialogs;
-
-private:
-    std::unique_ptr<MainView> view_;
-};
 
 inline QMessageBox *openMessageBox()
 {

@@ -1,7 +1,6 @@
 // The real main window after start-up: captions, menus, entries and buttons as designed.
 
-#include "app/main_view.h"
-#include "support/run_under_test.h"
+#include "support/gui_window.h"
 #include "support/startup_fixture.h"
 #include "version.h"
 
@@ -25,8 +24,9 @@ private slots:
         writeSettings(platform, {{ColourDialog, 0}});
         RunUnderTest logic(platform.services(), tinyContent(QStringLiteral("17"), QStringLiteral("4")));
         logic.Form_Load();
-        MainView view(logic);
-        view.show();
+        GuiWindow window;
+        window.open(logic, GuiWindow::FakeBoxes);
+        MainView &view = *window.get();
 
         QCOMPARE(view.windowTitle(), QStringLiteral("Веритон - проба Версия ") + QLatin1String(ProgramVersion));
 

@@ -5,8 +5,6 @@
 // pastes nothing; under X11 the same table checks what it pastes.
 
 #include "app/colour_dialog_view.h"
-#include "app/main_view.h"
-#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "platform/cp1251.h"
 #include "support/results_fixture.h"
@@ -111,7 +109,7 @@ void paste(QWidget *box, Gesture gesture)
 struct Window {
     explicit Window(bool copyingAllowed) : run(settings(copyingAllowed))
     {
-        run.t().services().clipboard = &clipboard;
+        view.useRealClipboard(run.t());
         run.start();
         view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
         active = QTest::qWaitForWindowActive(view.get());
@@ -164,7 +162,6 @@ struct Window {
     }
 
     QuizRun run;
-    QtClipboard clipboard;
     GuiWindow view;
     bool active = false;
 };

@@ -1,7 +1,6 @@
 // Taking a test in the real window: registration, both kinds of answer boxes, next and
 // previous, the explanation, the "?" button and the Help menu, clicked on the widgets.
 
-#include "app/main_view.h"
 #include "gui_driving.h"
 #include "support/run_fixture.h"
 
@@ -34,9 +33,9 @@ void TakingTest::takingATest()
     RunFixture f(content, {{GoingBack, 1}, {KeyAfterExplanation, 1}, {HelpHints, 1},
                            {HelpButton, 1}, {WrongAnswerRemoval, 1}, {SingleAnswerButtons, 1}});
     RunUnderTest &t = f.t();
-    MainView view(t);
-    view.show();
-    view.activateWindow();
+    GuiWindow window;
+    window.open(t, GuiWindow::FakeBoxes);
+    MainView &view = *window.get();
     QVERIFY(QTest::qWaitForWindowActive(&view));
 
     // Registration.

@@ -1,12 +1,12 @@
 #include "random_learner/learner_run.h"
 #include "support/run_under_test.h"
 
-#include "app/main_view.h"
 #include "app/qt_services.h"
 #include "content/test_content.h"
 #include "random_learner/learner_events.h"
 #include "run/results_file_name.h"
 #include "support/fakes.h"
+#include "support/gui_window.h"
 #include "support/results_shape.h"
 #include "support/settings_writer.h"
 #include "tools/settings_source.h"
@@ -129,28 +129,25 @@ LearnerOutcome runRandomLearner(quint32 seed, int steps,
         return {problem, {}};
 
     SeededRandom random(seed);
-    QtDialogs dialogs;
-    QtClipboard clipboard;
     QtScreenFonts fonts;
     WindowServices services = platform.services();
-    services.dialogs = &dialogs;
-    services.colourDialog = &dialogs;
     services.random = &random;
-    services.clipboard = &clipboard;
     services.fonts = &fonts;
     RunUnderTest logic(services, TestContent::builtIn());
+    // The real boxes and clipboard from the start, as in the program.
+    GuiWindow window;
+    window.useRealBoxes(logic);
+    window.useRealClipboard(logic);
     try {
         logic.Form_Load();
     } catch (const ProgramEnd &end) {
         return {QStringLiteral("the program ended at start-up with status %1").arg(end.status), {}};
     }
 
-    MainView view(logic);
-    view.attachDialogs(dialogs);
+    window.open(logic, GuiWindow::RealBoxes, {1000, 750});
+    MainView &view = *window.get();
+    // Before any event is handled, so that no tick runs on wall time.
     view.driveTimersByHand();
-    view.resize(1000, 750);
-    view.show();
-    view.activateWindow();
     (void)QTest::qWaitForWindowActive(&view, 1000);
 
     RandomLearner learner(view, seed, steps);
