@@ -9,6 +9,7 @@
 #include "app/qt_services.h"
 #include "platform/local_files.h"
 #include "platform/system_services.h"
+#include "support/run_under_test.h"
 #include "support/settings_writer.h"
 
 #include <QAbstractButton>
@@ -55,7 +56,7 @@ struct Program {
     SystemClock clock;
     SystemRandom random;
     QtClipboard clipboard;
-    TestNach logic;
+    test::RunUnderTest logic;
     std::unique_ptr<MainView> view;
 };
 
@@ -94,7 +95,7 @@ void drift(int seconds)
     QTimer watch;
     watch.setTimerType(Qt::PreciseTimer);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        while (int(clockTicks.size()) < program.logic.clock.TestSeconds)
+        while (int(clockTicks.size()) < program.logic.clock().TestSeconds)
             clockTicks.push_back(wall.elapsed());
     });
     watch.start(1);
@@ -111,7 +112,7 @@ void drift(int seconds)
     const double clockDrift = clockTicks[size_t(n - 1)] - n * 1000.0;
     const double bareDrift = bareTicks[size_t(n - 1)] - n * 1000.0;
     std::printf("clock drift after %d ticks:   %+8.1f ms (%+.4f %%), TestSeconds %d\n", n, clockDrift,
-                clockDrift / (n * 10.0), program.logic.clock.TestSeconds);
+                clockDrift / (n * 10.0), program.logic.clock().TestSeconds);
     std::printf("bare timer drift after %d ticks: %+8.1f ms (%+.4f %%)\n", n, bareDrift, bareDrift / (n * 10.0));
     std::printf("mean tick interval, clock / bare timer: %.5f\n",
                 double(clockTicks[size_t(n - 1)] - clockTicks[0]) / double(bareTicks[size_t(n - 1)] - bareTicks[0]));
@@ -134,7 +135,7 @@ void burst(int runs)
         timer.restart();
         program.event([&] { program.logic.Timer1_Timer(); }); // the hold goes on
         without.push_back(timer.nsecsElapsed() / 1e6);
-        if (program.logic.clock.PenaltyStart == 0)
+        if (program.logic.clock().PenaltyStart == 0)
             std::printf("no penalty hold started\n");
     }
     const double b = median(withBurst), p = median(without);
