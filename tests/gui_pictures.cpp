@@ -5,7 +5,7 @@
 
 #include "gui_driving.h"
 #include "support/fakes.h"
-#include "support/startup_fixture.h"
+#include "support/run_fixture.h"
 
 #include <QCheckBox>
 #include <QAction>
@@ -27,11 +27,10 @@ namespace {
 const SettingValues Training = {{GoingBack, 1}, {Evaluation, 1}, {TrainingMode, 1}, {SingleAnswerButtons, 1}};
 
 struct Window {
-    explicit Window(const SettingValues &settings)
+    explicit Window(const SettingValues &settings) : run(settings)
     {
-        logic = startBuiltIn(platform, settings);
         // Real message boxes from here on; the panel and its bars grow with the window.
-        view.open(*logic, GuiWindow::RealBoxes, {1000, 720});
+        view.open(run.t(), GuiWindow::RealBoxes, {1000, 720});
     }
     void registerLearner()
     {
@@ -53,7 +52,7 @@ struct Window {
     // Marks the first answer in whichever kind of box the question uses.
     void answer()
     {
-        QWidget *box = logic->singleAnswerMode() == 1 ? static_cast<QWidget *>(view->option(1))
+        QWidget *box = run.t().singleAnswerMode() == 1 ? static_cast<QWidget *>(view->option(1))
                                                     : static_cast<QWidget *>(view->check(1));
         QTest::mouseClick(box, Qt::LeftButton);
     }
@@ -74,10 +73,9 @@ struct Window {
         return screenPanelImage().convertToFormat(QImage::Format_RGB32)
             == panelImage().convertToFormat(QImage::Format_RGB32);
     }
-    QString questionPicture(int q) const { return logic->content().picture(Holder::Test_GraW, q).file; }
+    QString questionPicture(int q) const { return run.t().content().picture(Holder::Test_GraW, q).file; }
 
-    FakePlatform platform;
-    std::unique_ptr<RunUnderTest> logic;
+    RunFixture run;
     GuiWindow view;
 };
 
@@ -88,7 +86,7 @@ bool showsLastCopy(const Window &w, const QString &file)
 {
     const QImage shown = w.panelImage();
     const QImage picture = w.view->pictureStore().image(file);
-    const PictureCopy &copy = w.logic->form().Picture_T_copies.back();
+    const PictureCopy &copy = w.run.t().form().Picture_T_copies.back();
     if (copy.picture != file)
         return false;
     const QPoint dest(w.view->pixels(copy.dest.left), w.view->pixels(copy.dest.top));
@@ -128,9 +126,9 @@ private slots:
         QCOMPARE(bar->maximum(), 4500 - 3340);
         const QImage before = w.panelImage();
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
-        QTRY_VERIFY(w.logic->form().HScroll_T.value > 0);
-        QCOMPARE(bar->value(), w.logic->form().HScroll_T.value);
-        QCOMPARE(w.logic->form().Picture_T_copies.back().source.left, double(bar->value()));
+        QTRY_VERIFY(w.run.t().form().HScroll_T.value > 0);
+        QCOMPARE(bar->value(), w.run.t().form().HScroll_T.value);
+        QCOMPARE(w.run.t().form().Picture_T_copies.back().source.left, double(bar->value()));
         QTRY_VERIFY(w.panelImage() != before);
         QVERIFY(showsLastCopy(w, w.questionPicture(0)));
         // The scrolled view reaches the screen.
@@ -151,10 +149,10 @@ private slots:
         // The learner closes it; the first question's picture (smaller than the panel) then
         // opens nothing.
         enlarged->close();
-        QVERIFY(!w.logic->pictures().enlargedView.shown);
+        QVERIFY(!w.run.t().pictures().enlargedView.shown);
         w.registerLearner();
-        QCOMPARE(w.logic->navigation().questionIndex(), int16_t(1));
-        QCOMPARE(w.logic->form().Picture_T.picture, w.questionPicture(1));
+        QCOMPARE(w.run.t().navigation().questionIndex(), int16_t(1));
+        QCOMPARE(w.run.t().form().Picture_T.picture, w.questionPicture(1));
         QCOMPARE(bar->maximum(), 10);
         QCOMPARE(bar->value(), 10); // brought down to the new maximum
         QVERIFY(showsLastCopy(w, w.questionPicture(1)));
@@ -172,7 +170,7 @@ private slots:
         w.registerLearner();
         w.answer();
         QTest::mouseClick(w.view->button(ExplainButton), Qt::LeftButton);
-        QVERIFY(w.logic->reveal().running());
+        QVERIFY(w.run.t().reveal().running());
         QVERIFY(!w.view->button(NextButton)->isEnabled());
         QVERIFY(!w.view->picturePanel()->isEnabled());
         QVERIFY(!w.view->hScroll()->isEnabled());
@@ -180,7 +178,7 @@ private slots:
         // The tiles reach the screen as they are painted, between two ticks, not only when the
         // reveal ends.
         for (const size_t tiles : {5, 12}) {
-            QTRY_VERIFY(w.logic->reveal().running() && w.logic->form().Picture_T_copies.size() >= tiles
+            QTRY_VERIFY(w.run.t().reveal().running() && w.run.t().form().Picture_T_copies.size() >= tiles
                         && w.screenShowsPanel());
         }
 
@@ -188,24 +186,24 @@ private slots:
         // goes back to the test.
         size_t tilesWhenOpened = 0, tilesWhenClosed = 0;
         whenMessageBox([&](QMessageBox *box) {
-            tilesWhenOpened = w.logic->form().Picture_T_copies.size();
+            tilesWhenOpened = w.run.t().form().Picture_T_copies.size();
             whenShown<QMessageBox>([&, box]() -> QMessageBox * {
-                return w.logic->form().Picture_T_copies.size() >= tilesWhenOpened + 20 ? box : nullptr;
+                return w.run.t().form().Picture_T_copies.size() >= tilesWhenOpened + 20 ? box : nullptr;
             }, [&](QMessageBox *open) {
-                tilesWhenClosed = w.logic->form().Picture_T_copies.size();
+                tilesWhenClosed = w.run.t().form().Picture_T_copies.size();
                 open->button(QMessageBox::No)->click();
             });
         });
         w.view->exitAction()->trigger();
         QCOMPARE(w.view->endStatus(), -1);
         QVERIFY(tilesWhenClosed >= tilesWhenOpened + 20);
-        QVERIFY(w.logic->reveal().running());
+        QVERIFY(w.run.t().reveal().running());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!w.logic->reveal().running(), 8000);
-        QCOMPARE(w.logic->form().Picture_T.picture, w.logic->content().picture(Holder::Test_GraO, 1).file);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.run.t().reveal().running(), 8000);
+        QCOMPARE(w.run.t().form().Picture_T.picture, w.run.t().content().picture(Holder::Test_GraO, 1).file);
         QVERIFY(w.view->picturePanel()->isEnabled());
         QVERIFY(w.view->hScroll()->isEnabled());
-        QVERIFY(w.logic->form().Timer1.enabled);
+        QVERIFY(w.run.t().form().Timer1.enabled);
         // The test clock's next tick gives the next button back.
         QTRY_VERIFY_WITH_TIMEOUT(w.view->button(NextButton)->isEnabled(), 3000);
     }

@@ -17,7 +17,4 @@ namespace veriton::test {
 void writeSettings(FakePlatform &platform, const QMap<int, double> &values = {},
                    const QMap<int, QString> &grades = {}, int records = 83);
 
-// The built-in test after start-up, with MERIDAX.CFG written from the given settings.
-std::unique_ptr<RunUnderTest> startBuiltIn(FakePlatform &platform, const SettingValues &settings);
-
 } // namespace veriton::test
