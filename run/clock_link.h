@@ -12,8 +12,8 @@ public:
     explicit ClockLink(TestNach &run) : run_(run) {}
 
     int setting(SettingRecord record) const override { return run_.setting(record); }
-    int questionCount() const override { return run_.QuestionCount; }
-    int timeLimit() const override { return run_.TimeLimit; }
+    int questionCount() const override { return run_.setup.QuestionCount; }
+    int timeLimit() const override { return run_.setup.TimeLimit; }
     int maxPosition() const override { return run_.navigation.maxPosition(); }
     int questionIndex() const override { return run_.navigation.questionIndex(); }
     int16_t &questionSeconds() override { return run_.questions[size_t(run_.navigation.questionIndex())].QuestionSeconds; }

@@ -55,12 +55,12 @@ void TestNach::ConfirmExit()
 {
     if (Greska_Otgowor1(2) != QLatin1String("Yes"))
         return;
-    if (InstallDriveType() == DriveFixed) {
+    if (setup.InstallDriveType() == DriveFixed) {
         if (MarkerFile) {
             MarkerFile->close();
             MarkerFile.reset();
         }
-        svc.files->remove(localPath(MarkerFilePath), nullptr);
+        svc.files->remove(localPath(setup.MarkerFilePath), nullptr);
     }
     EndTest();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the help menu sees of the main window's run: the question on screen, its mode, the
-// obligatory count, and the help box's hold on the learner's justification.
+// What the help menu sees of the main window's run besides its setup: the question on screen,
+// its mode, and the help box's hold on the learner's justification.
 
 #include "run/help_menu.h"
 #include "run/test_nach.h"
@@ -13,7 +13,6 @@ public:
 
     int questionIndex() const override { return run_.navigation.questionIndex(); }
     int argumentMode() const override { return run_.ArgumentMode; }
-    int obligatoryCount() const override { return run_.ObligatoryCount; }
     void showProgramText(const QString &text) override { run_.navigation.showProgramText(text); }
 
 private:

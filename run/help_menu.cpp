@@ -32,9 +32,9 @@ QString exactlyOne(int value, const char *first, const char *second)
 
 } // namespace
 
-HelpMenu::HelpMenu(FormModel &form, const TestContent &content, const std::array<int16_t, 71> &settings,
+HelpMenu::HelpMenu(FormModel &form, const TestContent &content, const TestSetup &setup,
                    QuestionRecords &questions, HelpMenuHost &host)
-    : form_(form), content_(content), settings_(settings), questions_(questions), host_(host)
+    : form_(form), content_(content), setup_(setup), questions_(questions), host_(host)
 {
 }
 
@@ -85,7 +85,7 @@ void HelpMenu::showTestMode()
         exactlyOne(setting(TrainingMode), "   - обучаващ и оценяващ", "   - оценяващ"),
         QStringLiteral("     Броят въпроси в теста е ") + content_.row(TestDescription(), 4),
         QStringLiteral("     Минималният брой въпроси, на който задължително трябва да отговорите е ")
-            + QLatin1Char(' ') + QString::number(host_.obligatoryCount()),
+            + QLatin1Char(' ') + QString::number(setup_.ObligatoryCount),
     };
     QString text = QStringLiteral(" ");
     for (const QString &line : lines)

@@ -4,14 +4,12 @@
 // question on screen), and the offer of the per-question helps with the record of their use
 // in the question's HelpUsage.
 
-#include "content/setting_names.h"
 #include "content/test_content.h"
 #include "model/form_model.h"
 #include "run/question_record.h"
+#include "run/test_setup.h"
 
 #include <QString>
-#include <array>
-#include <cstdint>
 
 namespace veriton {
 
@@ -21,7 +19,6 @@ public:
     virtual ~HelpMenuHost() = default;
     virtual int questionIndex() const = 0;  // the question on screen, 0 before the first
     virtual int argumentMode() const = 0;   // of the question last presented
-    virtual int obligatoryCount() const = 0;
     // Puts program text into the help box: a justification it holds is stored in its slot
     // first, and from then on the box counts as holding program text, which moving on must not
     // store as a justification.
@@ -30,8 +27,7 @@ public:
 
 class HelpMenu {
 public:
-    // `settings`: element r-1 is settings record r.
-    HelpMenu(FormModel &form, const TestContent &content, const std::array<int16_t, 71> &settings,
+    HelpMenu(FormModel &form, const TestContent &content, const TestSetup &setup,
              QuestionRecords &questions, HelpMenuHost &host);
 
     // A page of the menu replaces the help box's whole text.
@@ -55,11 +51,11 @@ public:
     void UpdateQuestionHelp();
 
 private:
-    int setting(SettingRecord record) const { return settings_[size_t(record - 1)]; }
+    int setting(SettingRecord record) const { return setup_.setting(record); }
 
     FormModel &form_;
     const TestContent &content_;
-    const std::array<int16_t, 71> &settings_;
+    const TestSetup &setup_;
     QuestionRecords &questions_;
     HelpMenuHost &host_;
 };

@@ -7,8 +7,8 @@ namespace veriton {
 
 void TestNach::CaptureLayoutRatios()
 {
-    layout.capture(form, AnswerCount, setting(SingleAnswerButtons));
-    bars.seed(layout, QuestionCount, TimeLimit);
+    layout.capture(form, setup.AnswerCount, setting(SingleAnswerButtons));
+    bars.seed(layout, setup.QuestionCount, setup.TimeLimit);
 }
 
 void TestNach::Form_Resize()
@@ -19,18 +19,18 @@ void TestNach::Form_Resize()
 
 void TestNach::UpdateAnswerBars()
 {
-    bars.updateAnswerBars(form, navigation.position(), ObligatoryCount,
-                          ProgressBars::correctAnswers(questions, QuestionCount));
+    bars.updateAnswerBars(form, navigation.position(), setup.ObligatoryCount,
+                          ProgressBars::correctAnswers(questions, setup.QuestionCount));
 }
 
 void TestNach::ResetTimeBar()
 {
-    bars.resetTimeBar(layout, setting(TimeForTestMinutes), TimeLimit);
+    bars.resetTimeBar(layout, setting(TimeForTestMinutes), setup.TimeLimit);
 }
 
 void TestNach::StepTimeBar()
 {
-    bars.stepTimeBar(form, setting(TimeBar), TimeLimit);
+    bars.stepTimeBar(form, setting(TimeBar), setup.TimeLimit);
 }
 
 void TestNach::StepSaveBar()

@@ -40,14 +40,14 @@ void TestNach::CountAnswerClick()
 
 void TestNach::learnerClicksCheckBox(int index)
 {
-    if (index < 1 || index > AnswerCount || !reachable(form.Otgowor_M[index], form.Frame[2]))
+    if (index < 1 || index > setup.AnswerCount || !reachable(form.Otgowor_M[index], form.Frame[2]))
         return;
     form.setCheckBox(index, form.Otgowor_M[index].value != 0 ? 0 : 1);
 }
 
 void TestNach::learnerClicksOptionButton(int index)
 {
-    if (index < 1 || index > AnswerCount || !reachable(form.Otgowor_E[index], form.Frame[1]))
+    if (index < 1 || index > setup.AnswerCount || !reachable(form.Otgowor_E[index], form.Frame[1]))
         return;
     // A button that is already on stays on: the click changes nothing and is not counted.
     if (form.Otgowor_E[index].value == 0)
@@ -61,7 +61,7 @@ void TestNach::RemoveWrongAnswer()
     form.cmdTest[HintButton].enabled = false;
 
     const int q = navigation.questionIndex();
-    const int n = AnswerCount;
+    const int n = setup.AnswerCount;
     int r = q % n;
     if (r == 0)
         r = n;

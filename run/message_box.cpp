@@ -8,7 +8,7 @@ namespace veriton {
 
 QString TestNach::Greska_Otgowor1(int code)
 {
-    const MessageRequest request = catalogueMessage(code, SettingsFilePath, ObligatoryCount);
+    const MessageRequest request = catalogueMessage(code, setup.SettingsFilePath, setup.ObligatoryCount);
     // The justification notice takes the Help menu away until the learner moves on or the
     // answers are locked.
     if (code == 27)

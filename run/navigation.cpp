@@ -13,11 +13,12 @@ const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-Navigation::Navigation(FormModel &form, TestContent &content, QuestionRecords &questions, TestClock &clock,
+Navigation::Navigation(FormModel &form, TestContent &content, const TestSetup &setup,
+                       const AskingOrder &order, QuestionRecords &questions, TestClock &clock,
                        ProgressBars &bars, PicturePanel &pictures, PictureReveal &reveal,
                        std::unique_ptr<NavigationHost> host)
-    : form_(form), content_(content), questions_(questions), clock_(clock), bars_(bars), pictures_(pictures),
-      reveal_(reveal), host_(std::move(host))
+    : form_(form), content_(content), setup_(setup), order_(order), questions_(questions), clock_(clock),
+      bars_(bars), pictures_(pictures), reveal_(reveal), host_(std::move(host))
 {
 }
 
@@ -25,7 +26,7 @@ Navigation::~Navigation() = default;
 
 void Navigation::LockAnswers()
 {
-    for (int i = 1; i <= host_->answerCount(); ++i) {
+    for (int i = 1; i <= setup_.AnswerCount; ++i) {
         if (host_->singleAnswerMode() == 1)
             form_.Otgowor_E[i].enabled = false;
         else
@@ -38,7 +39,7 @@ void Navigation::LockAnswers()
 
 void Navigation::UnlockAnswers()
 {
-    for (int i = 1; i <= host_->answerCount(); ++i) {
+    for (int i = 1; i <= setup_.AnswerCount; ++i) {
         if (host_->singleAnswerMode() == 1)
             form_.Otgowor_E[i].enabled = true;
         else
@@ -98,10 +99,10 @@ void Navigation::NextQuestion()
         return;
     }
 
-    if (Position == host_->obligatoryCount() && setting(AutomaticEnd) > 0 && setting(GoingBack) < 1)
+    if (Position == setup_.ObligatoryCount && setting(AutomaticEnd) > 0 && setting(GoingBack) < 1)
         host_->endTest();
 
-    if (Position == host_->questionCount()) {
+    if (Position == setup_.QuestionCount) {
         host_->message(23);
         return;
     }
@@ -110,7 +111,7 @@ void Navigation::NextQuestion()
     if (!answered && setting(GoingBack) < 1 && host_->message(18) != QLatin1String("Yes"))
         return;
 
-    if ((answered || setting(NextLeavesUnanswered) > 0) && Position < host_->questionCount())
+    if ((answered || setting(NextLeavesUnanswered) > 0) && Position < setup_.QuestionCount)
         ++Position;
     if (MaxPosition < Position)
         MaxPosition = Position;
@@ -185,7 +186,7 @@ void Navigation::ExplainQuestion()
 
     LockAnswers();
 
-    reveal_.showExplanationPicture(setting(TiledReveal) > 0, host_->orderStep(), host_->orderOffset());
+    reveal_.showExplanationPicture(setting(TiledReveal) > 0, order_.OrderStep, order_.OrderOffset);
 
     if (setting(KeyAfterExplanation) > 0)
         host_->showAnswerKey(1);

@@ -4,14 +4,15 @@
 // screen, and whether the box holds the learner's justification, which is stored in its slot
 // before the box shows anything else.
 
-#include "content/setting_names.h"
 #include "content/test_content.h"
 #include "display/picture_panel.h"
 #include "display/picture_reveal.h"
 #include "model/form_model.h"
 #include "run/progress_bars.h"
+#include "run/orders.h"
 #include "run/question_record.h"
 #include "run/test_clock.h"
+#include "run/test_setup.h"
 
 #include <QString>
 #include <cstdint>
@@ -24,16 +25,9 @@ namespace veriton {
 class NavigationHost {
 public:
     virtual ~NavigationHost() = default;
-    virtual int setting(SettingRecord record) const = 0;
-    virtual int questionCount() const = 0;
-    virtual int answerCount() const = 0;
-    virtual int obligatoryCount() const = 0;
     // The modes of the question last presented.
     virtual int argumentMode() const = 0;
     virtual int singleAnswerMode() const = 0;
-    // The step and offset of the run's question order.
-    virtual int orderStep() const = 0;
-    virtual int orderOffset() const = 0;
     // Shows message `code`; "Yes" or "No".
     virtual QString message(int code) = 0;
     [[noreturn]] virtual void endTest() = 0;
@@ -50,9 +44,9 @@ class Navigation {
 public:
     // The picture panel and the reveal may be constructed after the navigation: it uses them
     // only once the run is under way.
-    Navigation(FormModel &form, TestContent &content, QuestionRecords &questions, TestClock &clock,
-               ProgressBars &bars, PicturePanel &pictures, PictureReveal &reveal,
-               std::unique_ptr<NavigationHost> host);
+    Navigation(FormModel &form, TestContent &content, const TestSetup &setup, const AskingOrder &order,
+               QuestionRecords &questions, TestClock &clock, ProgressBars &bars, PicturePanel &pictures,
+               PictureReveal &reveal, std::unique_ptr<NavigationHost> host);
     ~Navigation();
     Navigation(const Navigation &) = delete;
     Navigation &operator=(const Navigation &) = delete;
@@ -102,11 +96,13 @@ private:
     void UnlockAnswers();
     void ClearScore();
     void applyLockDecision(bool revisiting);
-    int setting(SettingRecord record) const { return host_->setting(record); }
+    int setting(SettingRecord record) const { return setup_.setting(record); }
     bool isAnswered(int q) const { return questions_[size_t(q)].isAnswered(); }
 
     FormModel &form_;
     TestContent &content_;
+    const TestSetup &setup_;
+    const AskingOrder &order_;
     QuestionRecords &questions_;
     TestClock &clock_;
     ProgressBars &bars_;

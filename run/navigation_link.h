@@ -1,6 +1,6 @@
 #pragma once
-// What navigation sees of the main window's run: its settings, counts, the modes of the
-// question on screen and the order, and the routines it runs on a move.
+// What navigation sees of the main window's run: the modes of the question on screen and the
+// routines it runs on a move.
 
 #include "run/navigation.h"
 #include "run/test_nach.h"
@@ -11,14 +11,8 @@ class TestNach::NavigationLink : public NavigationHost {
 public:
     explicit NavigationLink(TestNach &run) : run_(run) {}
 
-    int setting(SettingRecord record) const override { return run_.setting(record); }
-    int questionCount() const override { return run_.QuestionCount; }
-    int answerCount() const override { return run_.AnswerCount; }
-    int obligatoryCount() const override { return run_.ObligatoryCount; }
     int argumentMode() const override { return run_.ArgumentMode; }
     int singleAnswerMode() const override { return run_.SingleAnswerMode; }
-    int orderStep() const override { return run_.OrderStep; }
-    int orderOffset() const override { return run_.OrderOffset; }
     QString message(int code) override { return run_.Greska_Otgowor1(code); }
     [[noreturn]] void endTest() override { run_.EndTest(); }
     void presentQuestion() override { run_.PresentQuestion(); }

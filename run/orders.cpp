@@ -37,13 +37,10 @@ int questionAtPosition(int position, int step, int offset, int questionCount)
 
 void TestNach::GenerateOrders()
 {
-    RunOrders orders(svc.random, QuestionCount, AnswerCount, setting(ShuffleQuestions),
+    RunOrders orders(svc.random, setup.QuestionCount, setup.AnswerCount, setting(ShuffleQuestions),
                      setting(ShuffleAnswers), setting(FirstQuestion));
     orders.GenerateOrders();
-    AnswerOrder = orders.AnswerOrder;
-    UnusedDigits = orders.UnusedDigits;
-    OrderStep = orders.OrderStep;
-    OrderOffset = orders.OrderOffset;
+    order = orders; // the order as drawn, without the means of drawing it
 }
 
 void RunOrders::GenerateOrders()

@@ -12,9 +12,25 @@ namespace veriton {
 // The question asked at `position`: (step × position + offset) mod N, 0 meaning N.
 int questionAtPosition(int position, int step, int offset, int questionCount);
 
+// The orders of one run as they are drawn: the answers' display order ("3142": display
+// position i shows content answer digit i), the digits not yet used while it was drawn, and
+// the step and offset of the question order.
+struct AskingOrder {
+    QString AnswerOrder;
+    QString UnusedDigits;
+    uint8_t OrderStep = 1;
+    uint8_t OrderOffset = 0;
+
+    // The question asked at `position` of the order.
+    int questionAt(int position, int questionCount) const
+    {
+        return questionAtPosition(position, OrderStep, OrderOffset, questionCount);
+    }
+};
+
 // Draws the orders of one run from the random source, by the counts and the settings that
-// shape them (records 1, 2 and 31).
-class RunOrders {
+// shape them (records 1, 2 and 31), into the asking order it is.
+class RunOrders : public AskingOrder {
 public:
     RunOrders(Random *source, int questions, int answers, int questionShuffle, int answerShuffle,
               int startQuestion)
@@ -37,11 +53,6 @@ public:
     int shuffleQuestions;
     int shuffleAnswers;
     int firstQuestion;
-
-    QString AnswerOrder;
-    QString UnusedDigits;
-    uint8_t OrderStep = 1;
-    uint8_t OrderOffset = 0;
 };
 
 } // namespace veriton

@@ -35,7 +35,7 @@ void TestNach::PresentQuestion()
 
     const QString key = keyRow7(content, q);
     uint8_t correct = 0;
-    for (int i = 1; i <= AnswerCount; ++i) {
+    for (int i = 1; i <= setup.AnswerCount; ++i) {
         const QChar c = charAt(key, i);
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             correct = uint8_t(correct + c.digitValue());
@@ -71,10 +71,10 @@ void TestNach::PresentQuestion()
 void TestNach::SelectQuestionIndex()
 {
     ShowAnswerKey(2);
-    const int N = QuestionCount;
+    const int N = setup.QuestionCount;
     const int position = navigation.position();
     if (setting(FirstQuestion) >= 2 || setting(ShuffleQuestions) != 0) {
-        navigation.setQuestionIndex(questionAtPosition(position, OrderStep, OrderOffset, N));
+        navigation.setQuestionIndex(order.questionAt(position, N));
     } else {
         navigation.setQuestionIndex(position);
     }
@@ -90,7 +90,7 @@ void TestNach::ShowQuestion()
 {
     const int q = navigation.questionIndex();
     const int position = navigation.position();
-    const int n = AnswerCount;
+    const int n = setup.AnswerCount;
     form.Text_otg[QuestionBox].text = QLatin1Char(' ') + QString::number(position) + QStringLiteral(". ")
         + content.row(QuestionList(q), 1);
 
@@ -104,21 +104,22 @@ void TestNach::ShowQuestion()
         ? QStringLiteral("Относителната тежест на въпроса при оценяване е ") + content.row(WeightList(), q)
         : QString();
 
-    questions[q].DisplayKeys = PermuteAnswerKey(AnswerOrder, content.row(KeyList(), q), KeyToDisplay, AnswerCount);
+    questions[q].DisplayKeys =
+        PermuteAnswerKey(order.AnswerOrder, content.row(KeyList(), q), KeyToDisplay, setup.AnswerCount);
 
     for (int i = 1; i <= n; ++i) {
-        const int d = charAt(AnswerOrder, i).digitValue();
+        const int d = charAt(order.AnswerOrder, i).digitValue();
         form.Text_otg[i].text = AnswerLabel(setting(NumberingStyle), i) + content.row(AnswerList(q), d);
     }
 
     form.Text_Dru[CounterBox].text = QStringLiteral("№") + QString::number(position) + QLatin1Char('/')
-        + QString::number(navigation.maxPosition()) + QLatin1Char('/') + QString::number(QuestionCount);
+        + QString::number(navigation.maxPosition()) + QLatin1Char('/') + QString::number(setup.QuestionCount);
 }
 
 void TestNach::RestoreAnswerMarks()
 {
     const QString marks = questions[navigation.questionIndex()].UserMarks;
-    for (int i = 1; i <= AnswerCount; ++i) {
+    for (int i = 1; i <= setup.AnswerCount; ++i) {
         const QChar m = charAt(marks, i);
         if (SingleAnswerMode == 1) {
             const bool on = m >= QLatin1Char('1') && m <= QLatin1Char('9');
@@ -132,7 +133,7 @@ void TestNach::RestoreAnswerMarks()
 void TestNach::ShowAnswerKey(int mode)
 {
     const QuestionRecord &question = questions[navigation.questionIndex()];
-    veriton::ShowAnswerKey(form, AnswerCount, question.DisplayKeys, question.UserMarks, mode);
+    veriton::ShowAnswerKey(form, setup.AnswerCount, question.DisplayKeys, question.UserMarks, mode);
 }
 
 } // namespace veriton

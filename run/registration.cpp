@@ -29,9 +29,9 @@ void TestNach::cmdTest_Click(int index)
     }
 }
 
-LearnerRegistration::LearnerRegistration(FormModel &form, const std::array<int16_t, 71> &settings,
+LearnerRegistration::LearnerRegistration(FormModel &form, const TestSetup &setup,
                                          LearnerRegistrationHost &host)
-    : form_(form), settings_(settings), host_(host)
+    : form_(form), setup_(setup), host_(host)
 {
 }
 
@@ -53,7 +53,7 @@ void LearnerRegistration::StartTest()
     const QString keptName = name.text;
     name.text = QStringLiteral("Генерирам последователността на въпросите");
 
-    for (int i = 1; i <= host_.answerCount(); ++i) {
+    for (int i = 1; i <= setup_.AnswerCount; ++i) {
         form_.Otgowor_E[i].enabled = true;
         form_.Otgowor_M[i].enabled = true;
     }
@@ -127,7 +127,7 @@ void TestNach::Poema_Nastrojki()
     score.SetDefaultGrade();
     form.caption = content.row(TestDescription(), 1);
     GenerateOrders();
-    for (int i = 0; i <= QuestionCount; ++i) {
+    for (int i = 0; i <= setup.QuestionCount; ++i) {
         questions[i].UserMarks = Unanswered;
         questions[i].DisplayKeys = Unanswered;
         questions[i].HintUsed = 0;

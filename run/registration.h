@@ -3,11 +3,8 @@
 // entries, freezes them, prepares the run, writes the header of the results file and moves to
 // the first question.
 
-#include "content/setting_names.h"
 #include "model/form_model.h"
-
-#include <array>
-#include <cstdint>
+#include "run/test_setup.h"
 
 namespace veriton {
 
@@ -15,7 +12,6 @@ namespace veriton {
 class LearnerRegistrationHost {
 public:
     virtual ~LearnerRegistrationHost() = default;
-    virtual int answerCount() const = 0;
     virtual void showMessage(int code) = 0; // a message box of the window
     virtual void prepareRun() = 0;          // the settings of a new run: orders, records, caption
     // The header line of the results file: false when it could not be written (the learner
@@ -26,9 +22,7 @@ public:
 
 class LearnerRegistration {
 public:
-    // `settings`: element r-1 is settings record r.
-    LearnerRegistration(FormModel &form, const std::array<int16_t, 71> &settings,
-                        LearnerRegistrationHost &host);
+    LearnerRegistration(FormModel &form, const TestSetup &setup, LearnerRegistrationHost &host);
 
     // Registers the learner. An entry left empty where registration is required, or a
     // results file that cannot be kept, leaves the window as it was.
@@ -40,10 +34,10 @@ public:
     void EmptyHook() {}
 
 private:
-    int setting(SettingRecord record) const { return settings_[size_t(record - 1)]; }
+    int setting(SettingRecord record) const { return setup_.setting(record); }
 
     FormModel &form_;
-    const std::array<int16_t, 71> &settings_;
+    const TestSetup &setup_;
     LearnerRegistrationHost &host_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// What registration sees of the main window's run: the answer count, the message boxes, the
+// What registration sees of the main window's run besides its setup: the message boxes, the
 // preparation of a new run, the results file's header and the move to the first question.
 
 #include "run/registration.h"
@@ -11,7 +11,6 @@ class TestNach::RegistrationLink : public LearnerRegistrationHost {
 public:
     explicit RegistrationLink(TestNach &run) : run_(run) {}
 
-    int answerCount() const override { return run_.AnswerCount; }
     void showMessage(int code) override { run_.Greska_Otgowor1(code); }
     void prepareRun() override { run_.Poema_Nastrojki(); }
     bool writeResultsHeader() override { return run_.results.WriteResultsHeader(); }

@@ -3,11 +3,12 @@
 // ".TXT": the repetition guard and the removal of an earlier file at start-up, the header line
 // at registration, and the report that replaces it at the end of the run.
 
-#include "content/setting_names.h"
 #include "content/test_content.h"
 #include "model/form_model.h"
 #include "platform/services.h"
+#include "run/orders.h"
 #include "run/question_record.h"
+#include "run/test_setup.h"
 
 #include <QString>
 #include <memory>
@@ -18,12 +19,6 @@ namespace veriton {
 class ResultsHost {
 public:
     virtual ~ResultsHost() = default;
-    virtual int setting(SettingRecord record) const = 0;
-    virtual QString testName() const = 0;
-    virtual int installDriveType() const = 0;   // one of DriveTypeCode
-    virtual QString answerOrder() const = 0;
-    virtual int answerCount() const = 0;
-    virtual int questionCount() const = 0;
     virtual int questionIndex() const = 0;      // the question on screen, 0 before the first
     virtual int percent() const = 0;            // of the last evaluation
     virtual QString localPath(const QString &drivePath) const = 0;
@@ -43,7 +38,8 @@ public:
 class ResultsFile {
 public:
     ResultsFile(const Services &services, FormModel &form, const TestContent &content,
-                const QuestionRecords &questions, std::unique_ptr<ResultsHost> host);
+                const TestSetup &setup, const AskingOrder &order, const QuestionRecords &questions,
+                std::unique_ptr<ResultsHost> host);
     ~ResultsFile();
     ResultsFile(const ResultsFile &) = delete;
     ResultsFile &operator=(const ResultsFile &) = delete;
@@ -79,6 +75,8 @@ private:
     const Services &svc_;
     FormModel &form_;
     const TestContent &content_;
+    const TestSetup &setup_;
+    const AskingOrder &order_;
     const QuestionRecords &questions_;
     std::unique_ptr<ResultsHost> host_;
 

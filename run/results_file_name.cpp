@@ -13,8 +13,10 @@ int TestNach::ReportFileStatus(const QString &drivePath) const
 }
 
 ResultsFile::ResultsFile(const Services &services, FormModel &form, const TestContent &content,
+                         const TestSetup &setup, const AskingOrder &order,
                          const QuestionRecords &questions, std::unique_ptr<ResultsHost> host)
-    : svc_(services), form_(form), content_(content), questions_(questions), host_(std::move(host))
+    : svc_(services), form_(form), content_(content), setup_(setup), order_(order), questions_(questions),
+      host_(std::move(host))
 {
 }
 
@@ -24,7 +26,7 @@ void ResultsFile::PrepareResultsFile()
 {
     ResultsFilePath = resultsFileName();
 
-    if (host_->installDriveType() != DriveFixed || host_->reportFileStatus(ResultsFilePath) != 0)
+    if (setup_.InstallDriveType() != DriveFixed || host_->reportFileStatus(ResultsFilePath) != 0)
         return;
     const QString local = host_->localPath(ResultsFilePath);
     if (svc_.files->attributes(local) != AttrNormal)
@@ -55,7 +57,7 @@ int repetitionInterval(int record39)
 void ResultsFile::CheckRepetitionInterval()
 {
     ResultsFilePath = resultsFileName();
-    const int record39 = host_->setting(RepetitionInterval);
+    const int record39 = setup_.setting(RepetitionInterval);
     if (record39 != 0 && host_->reportFileStatus(ResultsFilePath) == 0) {
         const auto modified = svc_.files->modificationTime(host_->localPath(ResultsFilePath));
         // Whole seconds between the two moments, each taken to its whole second.
@@ -76,8 +78,8 @@ QString resultsFileName(const QString &testName, int number, int format)
 
 QString ResultsFile::resultsFileName() const
 {
-    return veriton::resultsFileName(host_->testName(), host_->setting(ResultsFileNumber),
-                                    host_->setting(ResultsFileFormat));
+    return veriton::resultsFileName(setup_.TestName, setup_.setting(ResultsFileNumber),
+                                    setup_.setting(ResultsFileFormat));
 }
 
 } // namespace veriton

@@ -1,6 +1,7 @@
 #pragma once
-// What the results file sees of the main window's run: its settings, names and counts, the
-// message boxes, the evaluation, and the walk over the questions that the report makes.
+// What the results file sees of the main window's run besides its setup and order: the
+// question on screen, the message boxes, the evaluation, and the walk over the questions that
+// the report makes.
 
 #include "run/results_file.h"
 #include "run/test_nach.h"
@@ -11,12 +12,6 @@ class TestNach::ResultsLink : public ResultsHost {
 public:
     explicit ResultsLink(TestNach &run) : run_(run) {}
 
-    int setting(SettingRecord record) const override { return run_.setting(record); }
-    QString testName() const override { return run_.TestName; }
-    int installDriveType() const override { return run_.InstallDriveType(); }
-    QString answerOrder() const override { return run_.AnswerOrder; }
-    int answerCount() const override { return run_.AnswerCount; }
-    int questionCount() const override { return run_.QuestionCount; }
     int questionIndex() const override { return run_.navigation.questionIndex(); }
     int percent() const override { return run_.score.percent(); }
     QString localPath(const QString &drivePath) const override { return run_.localPath(drivePath); }

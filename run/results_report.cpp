@@ -38,7 +38,7 @@ QString ResultsFile::headerLine(const QString &sep) const
         QStringLiteral(" Час "),
         now.time().toString(QStringLiteral("HH:mm:ss")),
         QStringLiteral(" Вид пермутация "),
-        host_->answerOrder(),
+        order_.AnswerOrder,
         QStringLiteral(" Допълнителни "),
     };
     return fields.join(sep);
@@ -64,16 +64,16 @@ QString ResultsFile::summaryLine(const QString &sep) const
 
 QString ResultsFile::questionLine(int w, const QString &sep) const
 {
-    const int n = host_->answerCount();
+    const int n = setup_.AnswerCount;
     const QString marks =
-        PermuteAnswerKey(host_->answerOrder(), questions_[w].UserMarks, DisplayToContent, n).left(n);
+        PermuteAnswerKey(order_.AnswerOrder, questions_[w].UserMarks, DisplayToContent, n).left(n);
     const QString answer = marks.leftJustified(6, QLatin1Char(' '));
     const QString key = content_.row(KeyList(), w).left(n).leftJustified(6, QLatin1Char(' '));
     int validity = answer == key ? 1 : -1;
     if (marks == QString(n, QLatin1Char('0')))
         validity = 0;
     const QStringList fields = {
-        host_->testName(),
+        setup_.TestName,
         form_.klas[1].items.value(0),
         form_.klas[0].items.value(0),
         form_.Text_Dru[LearnerNameBox].text,
@@ -109,10 +109,10 @@ QString ResultsFile::StripCommas(const QString &text)
 
 bool ResultsFile::WriteResultsHeader()
 {
-    if (host_->setting(ResultsFileFormat) < 1)
+    if (setup_.setting(ResultsFileFormat) < 1)
         return true;
     PrepareResultsFile();
-    const QString sep = fieldSeparator(host_->setting(ResultsFileFormat));
+    const QString sep = fieldSeparator(setup_.setting(ResultsFileFormat));
 
     form_.Text_Dru[LearnerNameBox].text = StripCommas(form_.Text_Dru[LearnerNameBox].text);
     for (Control &entry : form_.klas) {
@@ -139,18 +139,18 @@ bool ResultsFile::WriteResultsHeader()
 
 bool ResultsFile::WriteResultsReport()
 {
-    if (host_->setting(ResultsFileFormat) < 1 || host_->questionIndex() == 0)
+    if (setup_.setting(ResultsFileFormat) < 1 || host_->questionIndex() == 0)
         return true;
     // Only the name is built here: the header stays on disk until the whole report replaces it.
     ResultsFilePath = resultsFileName();
-    const QString sep = fieldSeparator(host_->setting(ResultsFileFormat));
+    const QString sep = fieldSeparator(setup_.setting(ResultsFileFormat));
 
     host_->computeScore(1);
     form_.Text_Dru[PercentBox].text = percentText(host_->percent());
     host_->showMark();
 
     QString text = summaryLine(sep) + LineEnd;
-    const int count = host_->questionCount();
+    const int count = setup_.QuestionCount;
     for (int w = 1; w <= count; ++w) {
         host_->placeQuestion(w);
         host_->stepSaveBar();

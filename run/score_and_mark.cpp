@@ -11,11 +11,11 @@
 
 namespace veriton {
 
-ScoreAndMark::ScoreAndMark(FormModel &form, const TestContent &content,
-                           const QuestionRecords &questions, GradeScale &grades, ProgressBars &bars,
-                           std::unique_ptr<ScoreHost> host)
-    : form_(form), content_(content), questions_(questions), grades_(grades), bars_(bars),
-      host_(std::move(host))
+ScoreAndMark::ScoreAndMark(FormModel &form, const TestContent &content, const TestSetup &setup,
+                           const AskingOrder &order, const QuestionRecords &questions,
+                           GradeScale &grades, ProgressBars &bars, std::unique_ptr<ScoreHost> host)
+    : form_(form), content_(content), setup_(setup), order_(order), questions_(questions),
+      grades_(grades), bars_(bars), host_(std::move(host))
 {
 }
 
@@ -30,7 +30,7 @@ void ScoreAndMark::ComputeScore(int quiet)
 {
     if (host_->position() < 1)
         return;
-    const int upper = std::max(host_->position(), host_->obligatoryCount());
+    const int upper = std::max(host_->position(), int(setup_.ObligatoryCount));
 
     // The sum of the weights is kept in double precision, the score in single precision, as
     // the percentages of earlier results were computed: with a 30 % hint penalty five correct
@@ -38,11 +38,11 @@ void ScoreAndMark::ComputeScore(int quiet)
     double total = 0;
     float score = 0;
     for (int i = 1; i <= upper; ++i) {
-        const int q = questionAtPosition(i, host_->orderStep(), host_->orderOffset(), host_->questionCount());
+        const int q = order_.questionAt(i, setup_.QuestionCount);
         const double weight = content_.number(WeightList(), q);
         total += weight;
         if (questions_[q].UserMarks != Unanswered && questions_[q].UserMarks == questions_[q].DisplayKeys) {
-            const double penalty = double(questions_[q].HintUsed) * 0.01 * double(host_->setting(HintPenaltyPercent));
+            const double penalty = double(questions_[q].HintUsed) * 0.01 * double(setup_.setting(HintPenaltyPercent));
             const float credit = float(weight * (1.0 - penalty));
             score = float(double(score) + double(credit));
         }
@@ -52,20 +52,20 @@ void ScoreAndMark::ComputeScore(int quiet)
     Percent = total == 0 ? 0 : int16_t(std::floor(double(hundredfold) / total));
 
     float &scoreStepDrawn = bars_[ProgressBars::ScoreStepDrawn];
-    if (scoreStepDrawn < 1 && host_->setting(AnswersBar) > 0) {
+    if (scoreStepDrawn < 1 && setup_.setting(AnswersBar) > 0) {
         scoreStepDrawn = 1;
         host_->updateAnswerBars();
     } else {
         scoreStepDrawn = 0;
     }
 
-    const bool shown = host_->setting(Evaluation) > 0;
+    const bool shown = setup_.setting(Evaluation) > 0;
     form_.Text_Dru[PercentBox].visible = shown;
     form_.Text_Dru[MarkBox].visible = shown;
 
-    if (host_->position() < host_->obligatoryCount() && quiet == 0)
+    if (host_->position() < setup_.ObligatoryCount && quiet == 0)
         host_->showMessage(25);
-    if (host_->position() >= host_->obligatoryCount()) {
+    if (host_->position() >= setup_.ObligatoryCount) {
         form_.Text_Dru[PercentBox].text = percentText(Percent);
         ShowMark();
     }

@@ -4,11 +4,12 @@
 // shown in their boxes of the window.
 
 #include "content/grade_scale.h"
-#include "content/setting_names.h"
 #include "content/test_content.h"
 #include "model/form_model.h"
 #include "run/progress_bars.h"
+#include "run/orders.h"
 #include "run/question_record.h"
+#include "run/test_setup.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,14 +20,8 @@ namespace veriton {
 class ScoreHost {
 public:
     virtual ~ScoreHost() = default;
-    virtual int setting(SettingRecord record) const = 0;
     virtual int position() const = 0;
-    virtual int obligatoryCount() const = 0;
-    virtual int questionCount() const = 0;
     virtual int questionIndex() const = 0;  // the question on screen
-    // The question order: step and offset.
-    virtual int orderStep() const = 0;
-    virtual int orderOffset() const = 0;
     virtual void updateAnswerBars() = 0;
     virtual void showMessage(int code) = 0; // a catalogue message of the window
     virtual void lockAnswers() = 0;
@@ -34,9 +29,11 @@ public:
 
 class ScoreAndMark {
 public:
-    // `grades` is the scale that the settings file filled.
-    ScoreAndMark(FormModel &form, const TestContent &content, const QuestionRecords &questions,
-                 GradeScale &grades, ProgressBars &bars, std::unique_ptr<ScoreHost> host);
+    // `grades` is the scale that the settings file filled (the setup's); SetDefaultGrade sets
+    // its entry 0.
+    ScoreAndMark(FormModel &form, const TestContent &content, const TestSetup &setup,
+                 const AskingOrder &order, const QuestionRecords &questions, GradeScale &grades,
+                 ProgressBars &bars, std::unique_ptr<ScoreHost> host);
     ~ScoreAndMark();
     ScoreAndMark(const ScoreAndMark &) = delete;
     ScoreAndMark &operator=(const ScoreAndMark &) = delete;
@@ -59,6 +56,8 @@ private:
 
     FormModel &form_;
     const TestContent &content_;
+    const TestSetup &setup_;
+    const AskingOrder &order_;
     const QuestionRecords &questions_;
     GradeScale &grades_;
     ProgressBars &bars_;

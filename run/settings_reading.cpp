@@ -8,7 +8,7 @@ namespace veriton {
 void TestNach::ReadSettingsFile(const QString &path)
 {
     const QString local = localPath(path);
-    if (InstallDriveType() == DriveFixed && svc.files->exists(local))
+    if (setup.InstallDriveType() == DriveFixed && svc.files->exists(local))
         svc.files->setNormal(local, nullptr);
 
     QByteArray bytes;
@@ -18,20 +18,20 @@ void TestNach::ReadSettingsFile(const QString &path)
         ShowFatalMessage(1);
 
     const SettingsFileData data = parseSettingsFile(bytes);
-    Settings = data.values;
+    setup.Settings = data.values;
     for (int k = 1; k <= data.grades.count; ++k) {
-        grades.thresholds[k] = data.grades.thresholds[k];
-        grades.texts[k] = data.grades.texts[k];
+        setup.grades.thresholds[k] = data.grades.thresholds[k];
+        setup.grades.texts[k] = data.grades.texts[k];
     }
-    grades.count = data.grades.count;
+    setup.grades.count = data.grades.count;
 
     SetObligatoryCount();
     if (setting(FirstQuestion) < 1)
-        Settings[FirstQuestion - 1] = 1;
+        setup.Settings[FirstQuestion - 1] = 1;
     if (setting(ColourDialog) < 1)
         form.mnu_cwiat_fint.enabled = false;
-    if (InstallDriveType() != DriveFixed)
-        Settings[ResultsFileFormat - 1] = 0;
+    if (setup.InstallDriveType() != DriveFixed)
+        setup.Settings[ResultsFileFormat - 1] = 0;
     if (setting(ResultsFileFormat) > 0)
         results.CheckRepetitionInterval();
 }
@@ -40,9 +40,9 @@ void TestNach::SetObligatoryCount()
 {
     const int record32 = setting(ObligatoryQuestions);
     int v = record32 > 5 ? record32 : 5;
-    if (record32 > QuestionCount)
-        v = QuestionCount;
-    ObligatoryCount = uint8_t(v);
+    if (record32 > setup.QuestionCount)
+        v = setup.QuestionCount;
+    setup.ObligatoryCount = uint8_t(v);
 }
 
 } // namespace veriton

@@ -36,34 +36,34 @@ void TestNach::Form_Load()
     CheckInstallDrive();
     const uint8_t bounds[] = {7, 5, 6, 3, 4, 1, 6, 6, 2};
     for (int i = 0; i < 9; ++i)
-        ControlArrayBounds[i + 1] = bounds[i];
+        setup.ControlArrayBounds[i + 1] = bounds[i];
 
     const ListRef description = TestDescription();
-    TestName = content.row(description, 3).toUpper();
-    QuestionCount = descriptionCount(content.row(description, 4), 5, MaxQuestions);
-    AnswerCount = descriptionCount(content.row(description, 5), 2, 6);
+    setup.TestName = content.row(description, 3).toUpper();
+    setup.QuestionCount = descriptionCount(content.row(description, 4), 5, MaxQuestions);
+    setup.AnswerCount = descriptionCount(content.row(description, 5), 2, 6);
     form.awtor_T.caption = content.row(description, 2);
     form.caption = content.row(description, 0) + QStringLiteral("Версия ") + QLatin1String(ProgramVersion);
-    SettingsFilePath = TestFolder + TestName + QStringLiteral(".CFG");
-    MarkerFilePath = TestFolder + TestName + QStringLiteral(".0AS");
+    setup.SettingsFilePath = TestFolder + setup.TestName + QStringLiteral(".CFG");
+    setup.MarkerFilePath = TestFolder + setup.TestName + QStringLiteral(".0AS");
     form.Frame[1].rect.height =
-        std::abs(form.Text_otg[2].rect.top - form.Text_otg[1].rect.top) * AnswerCount;
+        std::abs(form.Text_otg[2].rect.top - form.Text_otg[1].rect.top) * setup.AnswerCount;
 
-    CheckSettingsFile(SettingsFilePath);
+    CheckSettingsFile(setup.SettingsFilePath);
     appearance.LoadFontNames(svc.fonts ? svc.fonts->names() : QStringList());
-    ReadSettingsFile(SettingsFilePath);
+    ReadSettingsFile(setup.SettingsFilePath);
     mnu_help_Za_Test_Click();
 
-    TimeLimit = 1;
+    setup.TimeLimit = 1;
     if (setting(TimePerQuestionMinutes) > 0)
-        TimeLimit = int16_t(std::min(setting(TimePerQuestionMinutes) * 60, 32767));
+        setup.TimeLimit = int16_t(std::min(setting(TimePerQuestionMinutes) * 60, 32767));
     if (setting(TimeForTestMinutes) > 0)
-        TimeLimit = int16_t(std::min(setting(TimeForTestMinutes) * 60, 32767));
+        setup.TimeLimit = int16_t(std::min(setting(TimeForTestMinutes) * 60, 32767));
 
     CheckRetakeMarker();
     OpenRetakeMarker();
 
-    for (int i = ControlArrayBounds[3]; i >= AnswerCount + 1; --i) {
+    for (int i = setup.ControlArrayBounds[3]; i >= setup.AnswerCount + 1; --i) {
         form.Text_otg[i].visible = false;
         form.Otgowor_E[i].visible = false;
         form.Otgowor_M[i].visible = false;
@@ -87,8 +87,8 @@ void TestNach::Form_Load()
 
 void TestNach::CheckInstallDrive()
 {
-    ControlArrayBounds[InstallDriveTypeSlot] = uint8_t(svc.drive->driveType());
-    if (InstallDriveType() != DriveFixed) {
+    setup.ControlArrayBounds[TestSetup::InstallDriveTypeSlot] = uint8_t(svc.drive->driveType());
+    if (setup.InstallDriveType() != DriveFixed) {
         MessageRequest warning;
         warning.text = QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!");
         warning.flags = MbOk;
@@ -101,7 +101,7 @@ void TestNach::CheckSettingsFile(const QString &path)
 {
     const QString local = localPath(path);
     const int status = ReportFileStatus(path);
-    if (status == 0 && InstallDriveType() == DriveFixed) {
+    if (status == 0 && setup.InstallDriveType() == DriveFixed) {
         // A file with the archive attribute and none above it (attributes 32..63) is made normal.
         const int attributes = svc.files->attributes(local);
         if (attributes / AttrArchive == 1)
@@ -113,12 +113,12 @@ void TestNach::CheckSettingsFile(const QString &path)
 
 void TestNach::CheckRetakeMarker()
 {
-    const QString local = localPath(MarkerFilePath);
+    const QString local = localPath(setup.MarkerFilePath);
     if (!svc.files->exists(local))
         return;
     if (svc.files->length(local) == 0)
         ShowFatalMessage(10);
-    if (InstallDriveType() != DriveFixed)
+    if (setup.InstallDriveType() != DriveFixed)
         return;
     QString reason;
     for (int attempt = 1; !svc.files->remove(local, &reason); ++attempt) {
@@ -130,9 +130,9 @@ void TestNach::CheckRetakeMarker()
 
 void TestNach::OpenRetakeMarker()
 {
-    if (InstallDriveType() != DriveFixed)
+    if (setup.InstallDriveType() != DriveFixed)
         return;
-    const QString local = localPath(MarkerFilePath);
+    const QString local = localPath(setup.MarkerFilePath);
     QString reason;
     for (int attempt = 1;; ++attempt) {
         MarkerFile = svc.files->createHeld(local, QByteArrayLiteral(" \r\n"), &reason);
@@ -147,7 +147,7 @@ void TestNach::OpenRetakeMarker()
 void TestNach::endForUnprotectedRun(const QString &reason)
 {
     MessageRequest box;
-    box.text = QStringLiteral("Тестът не може да започне: файлът-маркер ") + MarkerFilePath
+    box.text = QStringLiteral("Тестът не може да започне: файлът-маркер ") + setup.MarkerFilePath
         + QStringLiteral(" в папката ") + localPath(TestFolder)
         + QStringLiteral(" не може да бъде създаден или изтрит (") + reason
         + QStringLiteral(").\r\nБез него резултатите от теста не могат да бъдат защитени.\r\n"

@@ -12,13 +12,14 @@ namespace veriton {
 
 TestNach::TestNach(WindowServices services, TestContent testContent)
     : svc(services), content(std::move(testContent)),
-      score(form, content, questions, grades, bars, std::make_unique<ScoreLink>(*this)),
-      results(svc, form, content, questions, std::make_unique<ResultsLink>(*this)),
-      navigation(form, content, questions, clock, bars, pictures, reveal, std::make_unique<NavigationLink>(*this)),
-      registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, Settings, *registrationLink_),
+      score(form, content, setup, order, questions, setup.grades, bars, std::make_unique<ScoreLink>(*this)),
+      results(svc, form, content, setup, order, questions, std::make_unique<ResultsLink>(*this)),
+      navigation(form, content, setup, order, questions, clock, bars, pictures, reveal,
+                 std::make_unique<NavigationLink>(*this)),
+      registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, setup, *registrationLink_),
       clockLink_(std::make_unique<ClockLink>(*this)),
       viewLink_(std::make_unique<ViewLink>(*this)),
-      helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, Settings, questions, *helpLink_)
+      helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, setup, questions, *helpLink_)
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };
     form.onOptionClick = [this](int i) { Otgowor_E_Click(i); };

@@ -3,8 +3,6 @@
 // end of the program and has one handler for each event of the window's controls. It works on
 // a FormModel, never on widgets; the Qt view forwards events here and shows the model.
 
-#include "content/grade_scale.h"
-#include "content/setting_names.h"
 #include "content/test_content.h"
 #include "display/appearance_list.h"
 #include "display/colour_dialog.h"
@@ -16,12 +14,14 @@
 #include "run/answer_key.h"
 #include "run/help_menu.h"
 #include "run/navigation.h"
+#include "run/orders.h"
 #include "run/progress_bars.h"
 #include "run/question_record.h"
 #include "run/registration.h"
 #include "run/results_file.h"
 #include "run/score_and_mark.h"
 #include "run/test_clock.h"
+#include "run/test_setup.h"
 #include "run/window_services.h"
 #include "run/window_state.h"
 
@@ -122,34 +122,19 @@ protected:
     AppearanceList appearance;
     ColourFontDialog Cwiat{appearance};
 
-    std::array<int16_t, 71> Settings{};     // element r-1 = settings record r
-    GradeScale grades;
-    uint8_t ObligatoryCount = 0;
-    int setting(SettingRecord record) const { return Settings[record - 1]; }
-
-    QString TestName;
-    uint8_t QuestionCount = 0;               // N
-    uint8_t AnswerCount = 0;                 // n
-    QString SettingsFilePath;                // "\TEST\" + TestName + ".CFG"
-    QString MarkerFilePath;                  // "\TEST\" + TestName + ".0AS"
+    // The test's name, counts, files, settings and limits, as the start-up works them out.
+    TestSetup setup;
+    int setting(SettingRecord record) const { return setup.setting(record); }
+    // The retake marker, held open for the whole run.
     std::unique_ptr<HeldFile> MarkerFile;
-    // Element 15 holds the drive type of the install drive (InstallDriveType).
-    static constexpr int InstallDriveTypeSlot = 15;
-    std::array<uint8_t, 16> ControlArrayBounds{};
-    uint8_t InstallDriveType() const { return ControlArrayBounds[InstallDriveTypeSlot]; }
-    int16_t TimeLimit = 1;
 
-    // Orders of the run.
-    QString AnswerOrder;
-    QString UnusedDigits;
-    uint8_t OrderStep = 1;
-    uint8_t OrderOffset = 0;
+    // The answers' display order and the question order of the run.
+    AskingOrder order;
 
     // The window's layout, its bars and the test clock, each with its state.
     ProportionalLayout layout;
     ProgressBars bars;
     TestClock clock;
-
 
     // Modes of the question last presented.
     uint8_t ArgumentMode = 0;

@@ -138,7 +138,7 @@ void HelpMenuTest::modeDescription()
     lines += modeLines;
     lines += QStringLiteral("     Броят въпроси в теста е 4 въпроса");
     lines += QStringLiteral("     Минималният брой въпроси, на който задължително трябва да отговорите е  5");
-    QCOMPARE(f.t().questionCount(), uint8_t(5));
+    QCOMPARE(f.t().setup().QuestionCount, uint8_t(5));
     QCOMPARE(f.form().Text_otg[7].text, lines.join(CrLf));
 }
 

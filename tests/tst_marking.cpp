@@ -29,7 +29,7 @@ namespace {
 // The display position (1..n) whose text shows answer d of question q.
 int positionShowing(const RunUnderTest &t, int q, int d)
 {
-    for (int i = 1; i <= t.answerCount(); ++i) {
+    for (int i = 1; i <= t.setup().AnswerCount; ++i) {
         if (t.form().Text_otg[i].text.endsWith(answerText(q, d)))
             return i;
     }
@@ -56,7 +56,7 @@ void MarkingTest::tickingTheAnswersShownAsCorrectScores()
                  drawsForAnswerOrder(order));
     f.registerLearner();
     RunUnderTest &t = f.t();
-    QCOMPARE(t.answerOrder(), order);
+    QCOMPARE(t.order().AnswerOrder, order);
     QCOMPARE(positionShowing(t, 1, 1), correctShownAt);
     for (int q = 1; q <= 5; ++q) {
         QCOMPARE(int(t.navigation().questionIndex()), q);

@@ -46,13 +46,13 @@ void play(RunFixture &f, const QString &script)
 bool answersLocked(RunUnderTest &t)
 {
     int disabled = 0;
-    for (int i = 1; i <= t.answerCount(); ++i) {
+    for (int i = 1; i <= t.setup().AnswerCount; ++i) {
         const Control &box = t.singleAnswerMode() == 1 ? t.form().Otgowor_E[i] : t.form().Otgowor_M[i];
         disabled += box.enabled ? 0 : 1;
     }
-    if (disabled != 0 && disabled != t.answerCount())
+    if (disabled != 0 && disabled != t.setup().AnswerCount)
         qWarning("answer boxes partly locked");
-    return disabled == t.answerCount();
+    return disabled == t.setup().AnswerCount;
 }
 
 const QString CrLf = QStringLiteral("\r\n");

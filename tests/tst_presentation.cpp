@@ -157,7 +157,7 @@ void PresentationTest::questionTexts()
     f.registerLearner();
     const FormModel &form = f.form();
 
-    QCOMPARE(f.t().answerOrder(), QStringLiteral("2143"));
+    QCOMPARE(f.t().order().AnswerOrder, QStringLiteral("2143"));
     QCOMPARE(form.Text_otg[0].text, QStringLiteral(" 1. Въпрос 1"));
     QCOMPARE(form.Text_otg[0].toolTip,
              QStringLiteral("Относителната тежест на въпроса при оценяване е 3"));

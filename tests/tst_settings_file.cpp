@@ -214,7 +214,7 @@ private slots:
         writeSettings(platform, {{ObligatoryQuestions, record32}});
         RunUnderTest logic(platform.services(), tinyContent(questions));
         logic.Form_Load();
-        QCOMPARE(logic.obligatoryCount(), expected);
+        QCOMPARE(logic.setup().ObligatoryCount, expected);
     }
 
     void clampsAfterReading_data()
@@ -271,8 +271,8 @@ private slots:
         writeSettings(platform, {}, {}, 0);
         RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
-        QCOMPARE(logic.obligatoryCount(), 5);
-        QCOMPARE(int(logic.grades().count), 0);
+        QCOMPARE(logic.setup().ObligatoryCount, 5);
+        QCOMPARE(int(logic.setup().grades.count), 0);
         QCOMPARE(int(logic.setting(FirstQuestion)), 1);
         QCOMPARE(int(logic.setting(ShuffleQuestions)), 0);
     }

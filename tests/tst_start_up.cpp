@@ -103,8 +103,8 @@ private slots:
         writeSettings(platform);
         RunUnderTest logic(platform.services(), tinyContent(questions, answers));
         logic.Form_Load();
-        QCOMPARE(int(logic.questionCount()), n);
-        QCOMPARE(int(logic.answerCount()), a);
+        QCOMPARE(int(logic.setup().QuestionCount), n);
+        QCOMPARE(int(logic.setup().AnswerCount), a);
     }
 
     void namesCaptionAndPaths()
@@ -113,18 +113,18 @@ private slots:
         writeSettings(platform);
         RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
-        QCOMPARE(logic.testName(), QStringLiteral("TINY"));
+        QCOMPARE(logic.setup().TestName, QStringLiteral("TINY"));
         QCOMPARE(logic.form().caption, QStringLiteral("Веритон - проба Версия ") + QLatin1String(ProgramVersion));
         QCOMPARE(logic.form().awtor_T.caption, QStringLiteral("Автор на теста Т.Т."));
-        QCOMPARE(logic.settingsFilePath(), QStringLiteral("\\TEST\\TINY.CFG"));
-        QCOMPARE(logic.markerFilePath(), QStringLiteral("\\TEST\\TINY.0AS"));
+        QCOMPARE(logic.setup().SettingsFilePath, QStringLiteral("\\TEST\\TINY.CFG"));
+        QCOMPARE(logic.setup().MarkerFilePath, QStringLiteral("\\TEST\\TINY.0AS"));
         QCOMPARE(int(logic.reveal().RevealOrderCount), 30);
         QCOMPARE(int(logic.navigation().questionIndex()), 0);
         QVERIFY(logic.form().keyPreview);
         const uint8_t bounds[] = {0, 7, 5, 6, 3, 4, 1, 6, 6, 2};
         for (int i = 1; i <= 9; ++i)
-            QCOMPARE(logic.controlArrayBound(i), bounds[i]);
-        QCOMPARE(int(logic.InstallDriveType()), int(DriveFixed));
+            QCOMPARE(logic.setup().ControlArrayBounds[size_t(i)], bounds[i]);
+        QCOMPARE(int(logic.setup().InstallDriveType()), int(DriveFixed));
         // The window waits for registration, as designed.
         QVERIFY(logic.form().cmdTest[0].enabled);
         for (int i = 1; i <= 4; ++i)
@@ -182,7 +182,7 @@ private slots:
         writeSettings(platform, {{TimePerQuestionMinutes, perQuestion}, {TimeForTestMinutes, wholeTest}});
         RunUnderTest logic(platform.services(), tinyContent());
         logic.Form_Load();
-        QCOMPARE(int(logic.timeLimit()), limit);
+        QCOMPARE(int(logic.setup().TimeLimit), limit);
     }
 
     void settingsFileCheck_data()
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!"));
         QCOMPARE(box.flags, int(MbOk));
         QCOMPARE(box.title, QStringLiteral("ZEP"));
-        QCOMPARE(int(logic.InstallDriveType()), int(DriveNetwork));
+        QCOMPARE(int(logic.setup().InstallDriveType()), int(DriveNetwork));
     }
 
     void markerThatCannotBeCreatedStopsTheStart()
@@ -360,7 +360,7 @@ private slots:
         }
         if (isRegular(kind)) {
             QVERIFY(platform.dialogs.boxes.empty());
-            QCOMPARE(int(logic.timeLimit()), kind == FileKind::Regular ? 120 : 1);
+            QCOMPARE(int(logic.setup().TimeLimit), kind == FileKind::Regular ? 120 : 1);
             QVERIFY(logic.holdsRetakeMarker());
         } else {
             QCOMPARE(platform.dialogs.codes(), std::vector<int>{1});
@@ -437,9 +437,9 @@ private slots:
         RunUnderTest logic(services, tinyContent());
         logic.Form_Load();
         QVERIFY(platform.dialogs.boxes.empty());
-        QCOMPARE(int(logic.timeLimit()), 120);
-        QCOMPARE(int(logic.grades().count), 1);
-        QCOMPARE(logic.grades().texts[1], QStringLiteral("Среден"));
+        QCOMPARE(int(logic.setup().TimeLimit), 120);
+        QCOMPARE(int(logic.setup().grades.count), 1);
+        QCOMPARE(logic.setup().grades.texts[1], QStringLiteral("Среден"));
         QVERIFY2(files.bytesRead <= LastGradeRecord * SettingsRecordLength,
                  qPrintable(QString::number(files.bytesRead)));
     }

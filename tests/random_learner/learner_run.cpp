@@ -66,7 +66,7 @@ QString endProblem(const RunUnderTest &logic, const MainView &view, const Random
                 .arg(QString::fromLatin1(open->metaObject()->className()), open->objectName());
 
     const QString path = logic.localPath(resultsFileName(
-        logic.testName(), logic.setting(ResultsFileNumber), logic.setting(ResultsFileFormat)));
+        logic.setup().TestName, logic.setting(ResultsFileNumber), logic.setting(ResultsFileFormat)));
     const bool registered = logic.navigation().questionIndex() > 0;
     const bool exists = QFile::exists(path);
     if (!registered)

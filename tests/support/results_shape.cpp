@@ -88,13 +88,13 @@ QString questionLineProblem(const QString &line, int w, const ResultsLayout &lay
 ResultsLayout resultsLayoutOf(const RunUnderTest &run)
 {
     ResultsLayout layout;
-    layout.testName = run.testName();
+    layout.testName = run.setup().TestName;
     const int format = run.setting(ResultsFileFormat);
     layout.separator = (format == 1 || format == 2) ? QStringLiteral(",") : QStringLiteral("\t");
-    layout.answerCount = run.answerCount();
-    for (int w = 1; w <= run.questionCount(); ++w) {
+    layout.answerCount = run.setup().AnswerCount;
+    for (int w = 1; w <= run.setup().QuestionCount; ++w) {
         const QString key = run.content().row(KeyList(), w);
-        layout.keys << key.left(run.answerCount());
+        layout.keys << key.left(run.setup().AnswerCount);
         layout.weights << numberText(run.content().number(WeightList(), w));
         // A key whose 7th character is not "0" always asks for a justification; the others
         // when the settings ask for justifications.

@@ -75,7 +75,7 @@ void RunFixture::tick(int n)
 QString RunFixture::resultsPath() const
 {
     const RunUnderTest &t = *run_;
-    return t.localPath(resultsFileName(t.testName(), t.setting(ResultsFileNumber), t.setting(ResultsFileFormat)));
+    return t.localPath(resultsFileName(t.setup().TestName, t.setting(ResultsFileNumber), t.setting(ResultsFileFormat)));
 }
 
 QByteArray RunFixture::resultsBytes() const

@@ -15,24 +15,24 @@ void RunUnderTest::setRegistered(const QString &name, const QString &number, con
     f.klas[0].items = {number, QStringLiteral(" 2"), QStringLiteral(" 3")};
     f.klas[1].items = {klass, QStringLiteral(" 9б"), QStringLiteral(" 9в")};
     Poema_Nastrojki();
-    AnswerOrder = answerOrder;
-    OrderStep = 1;
-    OrderOffset = 0;
+    TestNach::order.AnswerOrder = answerOrder;
+    TestNach::order.OrderStep = 1;
+    TestNach::order.OrderOffset = 0;
     standAt(1);
 }
 
 void RunUnderTest::answer(int q, const QString &contentMarks)
 {
     QuestionRecord &question = TestNach::questions[size_t(q)];
-    question.UserMarks = PermuteAnswerKey(AnswerOrder, contentMarks, KeyToDisplay, AnswerCount);
-    question.DisplayKeys = PermuteAnswerKey(AnswerOrder, content().row(KeyList(), q), KeyToDisplay, AnswerCount);
+    question.UserMarks = PermuteAnswerKey(TestNach::order.AnswerOrder, contentMarks, KeyToDisplay, setup().AnswerCount);
+    question.DisplayKeys = PermuteAnswerKey(TestNach::order.AnswerOrder, content().row(KeyList(), q), KeyToDisplay, setup().AnswerCount);
 }
 
 void RunUnderTest::standAt(int p)
 {
-    const int q = questionAtPosition(p, OrderStep, OrderOffset, QuestionCount);
+    const int q = questionAtPosition(p, TestNach::order.OrderStep, TestNach::order.OrderOffset, setup().QuestionCount);
     TestNach::questions[size_t(q)].DisplayKeys =
-        PermuteAnswerKey(AnswerOrder, content().row(KeyList(), q), KeyToDisplay, AnswerCount);
+        PermuteAnswerKey(TestNach::order.AnswerOrder, content().row(KeyList(), q), KeyToDisplay, setup().AnswerCount);
     SetArgumentMode(q);
     // As the presentation leaves it: a question that asks for a justification has it in the box.
     TestNach::navigation.placeAt(p, q, ArgumentMode == 1 ? Navigation::HelpBoxText::Justification
@@ -41,8 +41,8 @@ void RunUnderTest::standAt(int p)
 
 void RunUnderTest::useQuestionOrder(int step, int offset)
 {
-    OrderStep = uint8_t(step);
-    OrderOffset = uint8_t(offset);
+    TestNach::order.OrderStep = uint8_t(step);
+    TestNach::order.OrderOffset = uint8_t(offset);
     standAt(1);
 }
 

@@ -37,24 +37,14 @@ public:
     const PictureReveal &reveal() const { return TestNach::reveal; }
     const AppearanceList &appearance() const { return TestNach::appearance; }
     const ColourFontDialog &colourDialog() const { return Cwiat; }
-    const GradeScale &grades() const { return TestNach::grades; }
-    using TestNach::InstallDriveType;
+    // The test's name, counts, files, settings and limits as the start-up worked them out, and
+    // the run's orders.
+    const TestSetup &setup() const { return TestNach::setup; }
+    const AskingOrder &order() const { return TestNach::order; }
     using TestNach::isAnswered;
     using TestNach::setting;
-    const QString &testName() const { return TestName; }
-    int questionCount() const { return QuestionCount; }
-    int answerCount() const { return AnswerCount; }
-    int obligatoryCount() const { return ObligatoryCount; }
-    int timeLimit() const { return TimeLimit; }
-    const QString &answerOrder() const { return AnswerOrder; }
-    const QString &unusedDigits() const { return UnusedDigits; }
-    int orderStep() const { return OrderStep; }
-    int orderOffset() const { return OrderOffset; }
     int argumentMode() const { return ArgumentMode; }
     int singleAnswerMode() const { return SingleAnswerMode; }
-    const QString &settingsFilePath() const { return SettingsFilePath; }
-    const QString &markerFilePath() const { return MarkerFilePath; }
-    int controlArrayBound(int i) const { return ControlArrayBounds[size_t(i)]; }
     // The retake marker is open and held by the run.
     bool holdsRetakeMarker() const { return MarkerFile != nullptr; }
 
@@ -86,7 +76,7 @@ public:
     // As an evaluation leaves the answers bar: it has drawn the step of the current position.
     void evaluationDrewScoreStep() { TestNach::bars[ProgressBars::ScoreStepDrawn] = 1; }
     // The number of questions that must be answered, as the settings would have set it.
-    void setObligatoryCount(int count) { ObligatoryCount = uint8_t(count); }
+    void setObligatoryCount(int count) { TestNach::setup.ObligatoryCount = uint8_t(count); }
 
     // ---- Routines run on their own ----------------------------------------------------------
     // The score of the run as it stands, as "Оцени" (quiet 0) or the report (quiet 1) computes it.
