@@ -14,7 +14,7 @@ void TestNach::Timer1_Timer()
 
 void TestNach::endTestByTime()
 {
-    if (ArgumentMode != 0)
+    if (presentation.argumentMode() != 0)
         navigation.saveJustification();
     EndTest();
 }

@@ -39,7 +39,7 @@ void TestNach::Text_otg_MouseDown(int index, int button)
 
 void TestNach::mnuKrajtest_Click()
 {
-    if (ArgumentMode != 0 && !form.Text_otg[HelpBox].locked)
+    if (presentation.argumentMode() != 0 && !form.Text_otg[HelpBox].locked)
         navigation.saveJustification();
     ConfirmExit();
 }

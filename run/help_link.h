@@ -12,7 +12,7 @@ public:
     explicit HelpLink(TestNach &run) : run_(run) {}
 
     int questionIndex() const override { return run_.navigation.questionIndex(); }
-    int argumentMode() const override { return run_.ArgumentMode; }
+    int argumentMode() const override { return run_.presentation.argumentMode(); }
     void showProgramText(const QString &text) override { run_.navigation.showProgramText(text); }
 
 private:

@@ -69,7 +69,7 @@ void TestNach::RemoveWrongAnswer()
     for (int tried = 0; tried < n; ++tried) {
         if (charAt(questions[q].DisplayKeys, r) != QLatin1Char('1')) {
             form.Text_otg[r].underline = true;
-            if (SingleAnswerMode == 1)
+            if (presentation.singleAnswerMode() == 1)
                 form.Otgowor_E[r].enabled = false;
             else
                 form.Otgowor_M[r].enabled = false;

@@ -24,8 +24,8 @@ public:
     void stepSaveBar() override { run_.StepSaveBar(); }
     bool asksJustification(int q) override
     {
-        run_.SetArgumentMode(q);
-        return run_.ArgumentMode != 0;
+        run_.presentation.SetArgumentMode(q);
+        return run_.presentation.argumentMode() != 0;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "run/clock_link.h"
 #include "run/navigation_link.h"
+#include "run/presentation_link.h"
 #include "run/results_link.h"
 #include "run/score_link.h"
 #include "run/help_link.h"
@@ -16,6 +17,8 @@ TestNach::TestNach(WindowServices services, TestContent testContent)
       results(svc, form, content, setup, order, questions, std::make_unique<ResultsLink>(*this)),
       navigation(form, content, setup, order, questions, clock, bars, pictures, reveal,
                  std::make_unique<NavigationLink>(*this)),
+      presentationLink_(std::make_unique<PresentationLink>(*this)),
+      presentation(form, content, setup, order, questions, navigation, *presentationLink_),
       registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, setup, *registrationLink_),
       clockLink_(std::make_unique<ClockLink>(*this)),
       viewLink_(std::make_unique<ViewLink>(*this)),

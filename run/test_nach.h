@@ -16,6 +16,7 @@
 #include "run/navigation.h"
 #include "run/orders.h"
 #include "run/progress_bars.h"
+#include "run/question_presentation.h"
 #include "run/question_record.h"
 #include "run/registration.h"
 #include "run/results_file.h"
@@ -102,13 +103,6 @@ public:
     // One of the window's public routines, empty and never called: NextQuestion chooses the next.
     void Izbor_Poreden_Wyp() {}
 
-    // ---- Routines of the run that also run on their own ----------------------------------
-    // The run fixture of the tests places a run at a question through this, outside the
-    // presentation that calls it.
-    // Sets ArgumentMode for content question `question`, as its presentation does: from the
-    // key's justification digit, or the justification setting when the key asks for none.
-    void SetArgumentMode(int question);
-
 protected:
     // ---- State of the run -----------------------------------------------------------------
     // Only the window's own routines change it. It is protected, not private, so that the tests
@@ -136,10 +130,6 @@ protected:
     ProgressBars bars;
     TestClock clock;
 
-    // Modes of the question last presented.
-    uint8_t ArgumentMode = 0;
-    uint8_t SingleAnswerMode = 0;
-
     // Per-question state, one record by content number 0..70.
     QuestionRecords questions;
     // A question is answered when its marks differ from "000000".
@@ -151,6 +141,11 @@ protected:
 
     // The position in the asking order, the question on screen and what the help box holds.
     Navigation navigation;
+
+    // The question on screen as it is shown, with the modes of the question last presented.
+    class PresentationLink;
+    std::unique_ptr<PresentationLink> presentationLink_;
+    QuestionPresentation presentation;
 
     // The picture panel with PictureMode and the enlarged view, and the tile-by-tile reveal
     // with its order count, order and step; both read the question on screen afresh.
@@ -201,13 +196,6 @@ private:
 
     // ---- Orders (orders.cpp) --------------------------------------------------------------
     void GenerateOrders();
-
-    // ---- Presentation (presentation.cpp) -------------------------------------------------
-    void PresentQuestion();
-    void SelectQuestionIndex();
-    void ShowQuestion();
-    void RestoreAnswerMarks();
-    void ShowAnswerKey(int mode);
 
     // ---- Marking (marking.cpp) ------------------------------------------------------------
     void CountAnswerClick();

@@ -33,9 +33,9 @@ void RunUnderTest::standAt(int p)
     const int q = questionAtPosition(p, TestNach::order.OrderStep, TestNach::order.OrderOffset, setup().QuestionCount);
     TestNach::questions[size_t(q)].DisplayKeys =
         PermuteAnswerKey(TestNach::order.AnswerOrder, content().row(KeyList(), q), KeyToDisplay, setup().AnswerCount);
-    SetArgumentMode(q);
+    presentation.SetArgumentMode(q);
     // As the presentation leaves it: a question that asks for a justification has it in the box.
-    TestNach::navigation.placeAt(p, q, ArgumentMode == 1 ? Navigation::HelpBoxText::Justification
+    TestNach::navigation.placeAt(p, q, presentation.argumentMode() == 1 ? Navigation::HelpBoxText::Justification
                                                          : Navigation::HelpBoxText::Program);
 }
 

@@ -43,8 +43,8 @@ public:
     const AskingOrder &order() const { return TestNach::order; }
     using TestNach::isAnswered;
     using TestNach::setting;
-    int argumentMode() const { return ArgumentMode; }
-    int singleAnswerMode() const { return SingleAnswerMode; }
+    int argumentMode() const { return presentation.argumentMode(); }
+    int singleAnswerMode() const { return presentation.singleAnswerMode(); }
     // The retake marker is open and held by the run.
     bool holdsRetakeMarker() const { return MarkerFile != nullptr; }
 
