@@ -4,7 +4,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <array>
 
@@ -83,6 +85,22 @@ void Cp1251LineEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void Cp1251LineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // Its Paste would replace the selection with nothing, as Ctrl+V would, when the clipboard
+    // holds no text that the entry can keep: then it is not offered. Qt names the action with
+    // the line edit's own translation of "&Paste", followed by its shortcut.
+    if (keepCp1251(QGuiApplication::clipboard()->text()).isEmpty()) {
+        const QString paste = QLineEdit::tr("&Paste");
+        for (QAction *action : menu->actions())
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+                action->setEnabled(false);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void Cp1251TextEdit::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,5 @@
 // Pasting into every text box of the program, whatever the clipboard holds: Ctrl+V,
-// Shift+Insert and the middle mouse button. A paste without text does nothing, a paste of text
+// Shift+Insert, the middle mouse button and Paste in the box's context menu. A paste without text does nothing, a paste of text
 // inserts what the results file's code page can hold, and the program runs on.
 // The middle button pastes the selection clipboard: where the platform has none (offscreen) it
 // pastes nothing; under X11 the same table checks what it pastes.
@@ -32,7 +32,7 @@ enum class Box { Name, Number, Class, HelpBox, QuestionBox, ColourSample };
 // Cleared: the clipboard holds no data. NoFormats: it holds data that names no format, as the
 // X11 clipboard hands over when nothing has been copied (or Ctrl has just emptied it).
 enum class Held { Cleared, NoFormats, ImageOnly, Text };
-enum class Gesture { CtrlV, ShiftInsert, MiddleClick };
+enum class Gesture { CtrlV, ShiftInsert, MiddleClick, MenuPaste };
 
 // Text with characters that code page 1251 cannot hold ("Ω", "ë"); the rest is kept.
 const QString ClipboardText = QStringLiteral("Ωмега ë");
@@ -83,6 +83,28 @@ QString textOf(QWidget *box)
     return static_cast<QLineEdit *>(box)->text();
 }
 
+// Right-clicks the box at the point and chooses Paste in the context menu that opens, where the
+// menu offers it; else closes the menu. Fails when no menu opens.
+void pasteThroughMenu(QWidget *target, QPoint at)
+{
+    bool chosen = false;
+    whenPopupMenu([&chosen](QMenu *menu) {
+        chosen = true;
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String("&Paste") && action->isEnabled()) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    // Through the window system, as a mouse does: only that way does a right click bring the
+    // context menu.
+    QWidget *window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, target->mapTo(window, at));
+    QVERIFY(QTest::qWaitFor([&chosen] { return chosen && !QApplication::activePopupWidget(); }, 3000));
+}
+
 // Clicks into the box, goes to the end of its text and pastes with the gesture. The middle
 // button pastes the selection clipboard, at the end of the text where the click lands.
 void paste(QWidget *box, Gesture gesture)
@@ -102,6 +124,7 @@ void paste(QWidget *box, Gesture gesture)
     case Gesture::MiddleClick:
         QTest::mouseClick(target, Qt::MiddleButton, {}, QPoint(target->width() - 4, target->height() - 4));
         break;
+    case Gesture::MenuPaste: pasteThroughMenu(target, QPoint(target->width() - 4, target->height() - 4)); break;
     }
 }
 
@@ -200,7 +223,8 @@ void GuiPasteTest::pasteIntoEveryTextBox_data()
                                                     {Held::Text, "text"}};
     const std::pair<Gesture, const char *> gestures[] = {{Gesture::CtrlV, "Ctrl+V"},
                                                          {Gesture::ShiftInsert, "Shift+Insert"},
-                                                         {Gesture::MiddleClick, "middle click"}};
+                                                         {Gesture::MiddleClick, "middle click"},
+                                                         {Gesture::MenuPaste, "context menu Paste"}};
     for (const auto &[box, boxName] : boxes)
         for (const auto &[held, heldName] : states)
             for (const auto &[gesture, gestureName] : gestures)
@@ -273,6 +297,7 @@ void GuiPasteTest::pasteWithoutTextKeepsTheSelection_data()
         for (const auto &[held, heldName] : states) {
             QTest::addRow("%s, %s, Ctrl+V", boxName, heldName) << box << held << Gesture::CtrlV;
             QTest::addRow("%s, %s, Shift+Insert", boxName, heldName) << box << held << Gesture::ShiftInsert;
+            QTest::addRow("%s, %s, context menu Paste", boxName, heldName) << box << held << Gesture::MenuPaste;
         }
 }
 
@@ -303,8 +328,11 @@ void GuiPasteTest::pasteWithoutTextKeepsTheSelection()
         QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         QTest::keyRelease(target, Qt::Key_Control);
-    } else {
+    } else if (gesture == Gesture::ShiftInsert) {
         QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        QWidget *area = mouseTarget(target);
+        pasteThroughMenu(area, QPoint(area->width() / 2, area->height() / 2));
     }
     QCOMPARE(textOf(target), before);
     QCOMPARE(w.view->endStatus(), -1);
