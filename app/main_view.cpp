@@ -27,8 +27,7 @@ MainView::MainView(TestNach &logic, QWidget *parent)
     // window's surface and shows the window in the middle of a handler; events that it queues
     // for itself come back through dispatch.
     selection_ = std::make_unique<WidgetSelection>(textOtg_);
-    services_ = {.selection = selection_.get(), .surface = surface_, .events = this};
-    state_.attachView(services_);
+    state_.attachView(viewServices());
     // One filter for the whole program: it sees every key before the focused control (key
     // preview) and the mouse presses on the window and on its text boxes.
     qApp->installEventFilter(this);
@@ -39,7 +38,12 @@ MainView::MainView(TestNach &logic, QWidget *parent)
 MainView::~MainView()
 {
     qApp->removeEventFilter(this);
-    state_.detachView(services_);
+    state_.detachView(viewServices());
+}
+
+ViewServices MainView::viewServices()
+{
+    return {.selection = selection_.get(), .surface = surface_, .events = this};
 }
 
 void MainView::buildWidgets()

@@ -79,11 +79,12 @@ public:
     int endStatus() const { return endStatus_; }
 
     // For the tests: the window's timers stop running on wall time, and the test runs their
-    // ticks itself. runTimerTick(1) runs a tick of Timer1, runTimerTick(2) one of the reveal's
-    // Timer2, as the timer would when it fires; it does nothing (and returns false) while the
-    // model has that timer off or the program has ended.
+    // ticks itself. runTimerTick runs a tick of the clock's Timer1 or the reveal's Timer2, as
+    // the timer would when it fires; it does nothing (and returns false) while the model has
+    // that timer off or the program has ended.
+    enum class WindowTimerId { Clock, Reveal };
     void driveTimersByHand();
-    bool runTimerTick(int timer);
+    bool runTimerTick(WindowTimerId timer);
 
 signals:
     void programEnded(int status);
@@ -133,8 +134,8 @@ private:
     QAction *authorAction_ = nullptr;
 
     std::unique_ptr<WidgetSelection> selection_;
-    // What the view has handed the logic (selection_, surface_, this as the event queue).
-    ViewServices services_;
+    // What the view hands the logic: selection_, surface_, and itself as the event queue.
+    ViewServices viewServices();
 
     // The pictures: decoded once for the panel and the enlarged view.
     PictureStore pictureStore_;

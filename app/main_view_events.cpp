@@ -100,15 +100,16 @@ void MainView::driveTimersByHand()
     timer2_->stop();
 }
 
-bool MainView::runTimerTick(int timer)
+bool MainView::runTimerTick(WindowTimerId timer)
 {
-    const WindowTimer &model = timer == 1 ? model_.Timer1 : model_.Timer2;
+    const bool clock = timer == WindowTimerId::Clock;
+    const WindowTimer &model = clock ? model_.Timer1 : model_.Timer2;
     if (endStatus_ >= 0 || !model.enabled || model.interval <= 0)
         return false;
-    if (timer == 1)
-        timer1Tick();
+    if (clock)
+        dispatch([this] { logic_.Timer1_Timer(); });
     else
-        timer2Tick();
+        dispatch([this] { logic_.Timer2_Timer(); });
     return true;
 }
 

@@ -42,6 +42,12 @@ QString keptTextOf(const QMimeData *source)
     return source && source->hasText() ? keepCp1251(source->text()) : QString();
 }
 
+// A paste from the clipboard (or the selection clipboard) would insert something.
+bool clipboardHoldsKeptText(QClipboard::Mode mode = QClipboard::Clipboard)
+{
+    return !keptTextOf(QGuiApplication::clipboard()->mimeData(mode)).isEmpty();
+}
+
 // The clipboard that a paste key reads: Ctrl+Shift+Insert pastes the selection where the
 // platform has one, every other paste key the clipboard.
 QClipboard::Mode pasteMode(const QKeyEvent *event)
@@ -79,8 +85,7 @@ QValidator::State Cp1251Validator::validate(QString &input, int &pos) const
 void Cp1251LineEdit::keyPressEvent(QKeyEvent *event)
 {
     // Qt would replace the selection with the clipboard's text even when there is none.
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()
-        && keepCp1251(QGuiApplication::clipboard()->text(pasteMode(event))).isEmpty()) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly() && !clipboardHoldsKeptText(pasteMode(event))) {
         event->accept();
         return;
     }
@@ -93,7 +98,7 @@ void Cp1251LineEdit::contextMenuEvent(QContextMenuEvent *event)
     // Its Paste would replace the selection with nothing, as Ctrl+V would, when the clipboard
     // holds no text that the entry can keep: then it is not offered. Qt names the action with
     // the line edit's own translation of "&Paste", followed by its shortcut.
-    if (keepCp1251(QGuiApplication::clipboard()->text()).isEmpty()) {
+    if (!clipboardHoldsKeptText()) {
         const QString paste = QLineEdit::tr("&Paste");
         for (QAction *action : menu->actions())
             if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)

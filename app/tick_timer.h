@@ -21,7 +21,7 @@ public:
     // Follows the model: stops when it is switched off or its interval is 0, starts or
     // reschedules when it is switched on or its interval changed.
     void sync();
-    // Stops for good: the program has ended.
+    // Stops until the next sync(): the program has ended, or a test runs the ticks itself.
     void stop();
 
 private:

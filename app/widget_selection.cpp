@@ -21,20 +21,9 @@ QLineEdit *lineEditOf(const QWidget *widget)
     return nullptr;
 }
 
-} // namespace
-
-int WidgetSelection::selectionLength(const QWidget *widget)
-{
-    if (auto *box = qobject_cast<const QPlainTextEdit *>(widget)) {
-        const QTextCursor cursor = box->textCursor();
-        return cursor.selectionEnd() - cursor.selectionStart();
-    }
-    if (QLineEdit *edit = lineEditOf(widget))
-        return int(edit->selectedText().size());
-    return -1;
-}
-
-void WidgetSelection::setSelectionLength(QWidget *widget, int length)
+// Sets the selection of a text widget to `length` characters from its start (from the caret
+// when nothing is selected).
+void setSelectionLength(QWidget *widget, int length)
 {
     if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
         QTextCursor cursor = box->textCursor();
@@ -55,6 +44,8 @@ void WidgetSelection::setSelectionLength(QWidget *widget, int length)
     }
 }
 
+} // namespace
+
 void WidgetSelection::setActiveSelectionLength(int length)
 {
     if (QWidget *focus = QApplication::focusWidget())
@@ -63,7 +54,8 @@ void WidgetSelection::setActiveSelectionLength(int length)
 
 int WidgetSelection::textBoxSelectionLength(int index) const
 {
-    return selectionLength(boxes_[index]);
+    const QTextCursor cursor = boxes_[index]->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 } // namespace veriton

@@ -7,7 +7,6 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-600}"
 runs="${2:-10}"
 
-"$here/scripts/install-deps.sh"
 "$here/scripts/build.sh" -DVERITON_BUILD_BENCHMARKS=ON >/dev/null
 
 display=":$((100 + RANDOM % 400))"

@@ -6,6 +6,5 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 rounds="${1:-5}"
 
-"$here/scripts/install-deps.sh"
 "$here/scripts/build.sh" -DVERITON_BUILD_BENCHMARKS=ON >/dev/null
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$here/build/bench/reveal/reveal_bench" "$rounds"

@@ -7,7 +7,6 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-10}"
 [ "$runs" -ge 10 ] || { echo "at least 10 runs" >&2; exit 2; }
 
-"$here/scripts/install-deps.sh"
 "$here/scripts/build.sh" >/dev/null
 cmake -S "$here/bench/bare" -B "$here/build/bench-bare" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build/bench-bare" >/dev/null
@@ -17,20 +16,17 @@ cmake --build "$here/build/bench-bare" >/dev/null
 # again at the end.
 source "$here/scripts/test_folder.sh"
 prepare_test_folder "$here" "$here/sample/MERIDAX.CFG"
-folder="$test_folder"
-placed="$placed_settings"
-made="$made_folder"
-if [ -e "$folder/MERIDAX.0AS" ] && [ ! -s "$folder/MERIDAX.0AS" ]; then
-  echo "A run of the test is in progress (zero-length $folder/MERIDAX.0AS); not benchmarking." >&2
+xvfb=""
+trap '[ -z "$xvfb" ] || kill $xvfb 2>/dev/null; restore_test_folder' EXIT
+if [ -e "$test_folder/MERIDAX.0AS" ] && [ ! -s "$test_folder/MERIDAX.0AS" ]; then
+  echo "A run of the test is in progress (zero-length $test_folder/MERIDAX.0AS); not benchmarking." >&2
   exit 1
 fi
 
 display=":$((100 + RANDOM % 400))"
 Xvfb "$display" -screen 0 1366x768x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; [ -z "$placed" ] || rm -f "$folder/MERIDAX.CFG";
-  [ -z "$made" ] || rmdir "$folder" 2>/dev/null || true' EXIT
 sleep 1
 cd "$here"
 DISPLAY="$display" python3 "$here/bench/startup.py" "$here/build/app/zep" \
-  "$here/build/bench-bare/bare_window" "$folder/MERIDAX.0AS" "$runs"
+  "$here/build/bench-bare/bare_window" "$test_folder/MERIDAX.0AS" "$runs"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the program, its tests and its benchmarks need to build
-# and run. Every script that builds or starts something calls it first.
+# and run. scripts/build.sh calls it first, and every script that builds or starts something
+# goes through scripts/build.sh.
 set -euo pipefail
 
 packages=(

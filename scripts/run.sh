@@ -3,7 +3,6 @@
 # drive when that folder has none, and starts the program from the current folder's drive.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/install-deps.sh"
 "$here/scripts/build.sh"
 
 source "$here/scripts/test_folder.sh"

@@ -395,7 +395,7 @@ void RandomLearner::letTimePass()
     report(QStringLiteral("time passes: up to %1 ticks").arg(ticks));
     // The reveal's timer while a picture is being revealed, else the test clock.
     for (int i = 0; i < ticks; ++i)
-        if (!view_.runTimerTick(2) && !view_.runTimerTick(1))
+        if (!view_.runTimerTick(MainView::WindowTimerId::Reveal) && !view_.runTimerTick(MainView::WindowTimerId::Clock))
             break;
 }
 
