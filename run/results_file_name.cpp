@@ -22,13 +22,21 @@ ResultsFile::ResultsFile(const Services &services, FormModel &form, const TestCo
 
 ResultsFile::~ResultsFile() = default;
 
+QString ResultsFile::localPath(const QString &drivePath) const
+{
+    return svc_.drive->resolve(drivePath);
+}
+
+bool ResultsFile::fileExists(const QString &drivePath) const
+{
+    return svc_.files->exists(localPath(drivePath));
+}
+
 void ResultsFile::PrepareResultsFile()
 {
-    ResultsFilePath = resultsFileName();
-
-    if (setup_.InstallDriveType() != DriveFixed || host_->reportFileStatus(ResultsFilePath) != 0)
+    if (setup_.InstallDriveType() != DriveFixed || !fileExists(filePath()))
         return;
-    const QString local = host_->localPath(ResultsFilePath);
+    const QString local = localPath(filePath());
     if (svc_.files->attributes(local) != AttrNormal)
         svc_.files->setNormal(local, nullptr);
     svc_.files->remove(local, nullptr);
@@ -56,10 +64,9 @@ int repetitionInterval(int record39)
 
 void ResultsFile::CheckRepetitionInterval()
 {
-    ResultsFilePath = resultsFileName();
     const int record39 = setup_.setting(RepetitionInterval);
-    if (record39 != 0 && host_->reportFileStatus(ResultsFilePath) == 0) {
-        const auto modified = svc_.files->modificationTime(host_->localPath(ResultsFilePath));
+    if (record39 != 0 && fileExists(filePath())) {
+        const auto modified = svc_.files->modificationTime(localPath(filePath()));
         // Whole seconds between the two moments, each taken to its whole second.
         const qint64 age =
             modified ? svc_.clock->now().toSecsSinceEpoch() - modified->toSecsSinceEpoch() : 0;
@@ -76,7 +83,7 @@ QString resultsFileName(const QString &testName, int number, int format)
         + ((format == 1 || format == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));
 }
 
-QString ResultsFile::resultsFileName() const
+QString ResultsFile::filePath() const
 {
     return veriton::resultsFileName(setup_.TestName, setup_.setting(ResultsFileNumber),
                                     setup_.setting(ResultsFileFormat));
