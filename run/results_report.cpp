@@ -156,7 +156,6 @@ bool ResultsFile::WriteResultsReport()
         if (host_->asksJustification(w))
             text += content_.row(AnswerList(w), 7) + LineEnd;
     }
-    host_->placeQuestion(count);
     const QByteArray bytes = toCp1251(text);
 
     for (;;) {
@@ -187,9 +186,7 @@ bool ResultsFile::WriteResultsReport()
 
 void TestNach::EndTest()
 {
-    bool written = true;
-    if (setting(ResultsFileFormat) > 0)
-        written = results.WriteResultsReport();
+    const bool written = results.WriteResultsReport();
     throw ProgramEnd{written ? 0 : 1};
 }
 
