@@ -41,7 +41,7 @@ void ScoreAndMark::ComputeScore(int quiet)
         const int q = order_.questionAt(i, setup_.QuestionCount);
         const double weight = content_.number(WeightList(), q);
         total += weight;
-        if (questions_[q].UserMarks != Unanswered && questions_[q].UserMarks == questions_[q].DisplayKeys) {
+        if (questions_[q].isCorrect()) {
             const double penalty = double(questions_[q].HintUsed) * 0.01 * double(setup_.setting(HintPenaltyPercent));
             const float credit = float(weight * (1.0 - penalty));
             score = float(double(score) + double(credit));
@@ -70,7 +70,7 @@ void ScoreAndMark::ComputeScore(int quiet)
         ShowMark();
     }
 
-    if (questions_[host_->questionIndex()].UserMarks != Unanswered) {
+    if (questions_[host_->questionIndex()].isAnswered()) {
         host_->lockAnswers();
         form_.Text_otg[HelpBox].locked = true;
     }
