@@ -124,7 +124,6 @@ int LearnerRegistration::FindEmptyField() const
 
 void TestNach::Poema_Nastrojki()
 {
-    score.SetDefaultGrade();
     form.caption = content.row(TestDescription(), 1);
     GenerateOrders();
     for (int i = 0; i <= setup.QuestionCount; ++i) {

@@ -13,18 +13,13 @@ namespace veriton {
 
 ScoreAndMark::ScoreAndMark(FormModel &form, const TestContent &content, const TestSetup &setup,
                            const AskingOrder &order, const QuestionRecords &questions,
-                           GradeScale &grades, ProgressBars &bars, std::unique_ptr<ScoreHost> host)
+                           ProgressBars &bars, std::unique_ptr<ScoreHost> host)
     : form_(form), content_(content), setup_(setup), order_(order), questions_(questions),
-      grades_(grades), bars_(bars), host_(std::move(host))
+      bars_(bars), host_(std::move(host))
 {
 }
 
 ScoreAndMark::~ScoreAndMark() = default;
-
-void ScoreAndMark::SetDefaultGrade()
-{
-    veriton::SetDefaultGrade(grades_);
-}
 
 void ScoreAndMark::ComputeScore(int quiet)
 {
@@ -78,7 +73,7 @@ void ScoreAndMark::ComputeScore(int quiet)
 
 void ScoreAndMark::ShowMark()
 {
-    form_.Text_Dru[MarkBox].text = markText(grades_, Percent);
+    form_.Text_Dru[MarkBox].text = markText(setup_.grades, Percent);
 }
 
 } // namespace veriton

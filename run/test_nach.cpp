@@ -13,7 +13,7 @@ namespace veriton {
 
 TestNach::TestNach(WindowServices services, TestContent testContent)
     : svc(services), content(std::move(testContent)),
-      score(form, content, setup, order, questions, setup.grades, bars, std::make_unique<ScoreLink>(*this)),
+      score(form, content, setup, order, questions, bars, std::make_unique<ScoreLink>(*this)),
       results(svc, form, content, setup, order, questions, std::make_unique<ResultsLink>(*this)),
       navigation(form, content, setup, order, questions, clock, bars, pictures, reveal,
                  std::make_unique<NavigationLink>(*this)),
