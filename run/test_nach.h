@@ -128,7 +128,7 @@ protected:
     // The window's layout, its bars and the test clock, each with its state.
     ProportionalLayout layout;
     ProgressBars bars;
-    TestClock clock;
+    TestClock clock{setup};
 
     // Per-question state, one record by content number 0..70.
     QuestionRecords questions;
