@@ -11,7 +11,6 @@
 #include "run/test_setup.h"
 
 #include <QString>
-#include <memory>
 
 namespace veriton {
 
@@ -37,10 +36,7 @@ class ResultsFile {
 public:
     ResultsFile(const Services &services, FormModel &form, const TestContent &content,
                 const TestSetup &setup, const AskingOrder &order, const QuestionRecords &questions,
-                std::unique_ptr<ResultsHost> host);
-    ~ResultsFile();
-    ResultsFile(const ResultsFile &) = delete;
-    ResultsFile &operator=(const ResultsFile &) = delete;
+                ResultsHost &host);
 
     // The drive path of the results file: "\TEST\" + TestName + the number of settings record
     // 33 + ".CSV" or ".TXT". The setup fixes it for the whole run.
@@ -78,7 +74,7 @@ private:
     const TestSetup &setup_;
     const AskingOrder &order_;
     const QuestionRecords &questions_;
-    std::unique_ptr<ResultsHost> host_;
+    ResultsHost &host_;
 };
 
 } // namespace veriton

@@ -14,13 +14,11 @@ int TestNach::ReportFileStatus(const QString &drivePath) const
 
 ResultsFile::ResultsFile(const Services &services, FormModel &form, const TestContent &content,
                          const TestSetup &setup, const AskingOrder &order,
-                         const QuestionRecords &questions, std::unique_ptr<ResultsHost> host)
+                         const QuestionRecords &questions, ResultsHost &host)
     : svc_(services), form_(form), content_(content), setup_(setup), order_(order), questions_(questions),
-      host_(std::move(host))
+      host_(host)
 {
 }
-
-ResultsFile::~ResultsFile() = default;
 
 QString ResultsFile::localPath(const QString &drivePath) const
 {
@@ -71,7 +69,7 @@ void ResultsFile::CheckRepetitionInterval()
         const qint64 age =
             modified ? svc_.clock->now().toSecsSinceEpoch() - modified->toSecsSinceEpoch() : 0;
         if (age < repetitionInterval(record39))
-            host_->showFatalMessage(20);
+            host_.showFatalMessage(20);
     }
     PrepareResultsFile();
 }

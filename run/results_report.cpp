@@ -48,7 +48,7 @@ QString ResultsFile::summaryLine(const QString &sep) const
 {
     const QStringList fields = {
         QStringLiteral("% успеваемост: "),
-        percentText(host_->percent()),
+        percentText(host_.percent()),
         QStringLiteral("Словесна оценка "),
         form_.Text_Dru[MarkBox].text,
         QStringLiteral(" Въпрос "),
@@ -133,27 +133,27 @@ bool ResultsFile::WriteResultsHeader()
                          "Моля, обърнете се към учителя и след това натиснете отново \"Въведи\".");
     box.flags = MbIconStop;
     box.title = MessageTitle;
-    host_->showMessageBox(box);
+    host_.showMessageBox(box);
     return false;
 }
 
 bool ResultsFile::WriteResultsReport()
 {
-    if (setup_.setting(ResultsFileFormat) < 1 || host_->questionIndex() == 0)
+    if (setup_.setting(ResultsFileFormat) < 1 || host_.questionIndex() == 0)
         return true;
     const QString sep = fieldSeparator(setup_.setting(ResultsFileFormat));
 
-    host_->computeScore(1);
-    form_.Text_Dru[PercentBox].text = percentText(host_->percent());
-    host_->showMark();
+    host_.computeScore(1);
+    form_.Text_Dru[PercentBox].text = percentText(host_.percent());
+    host_.showMark();
 
     QString text = summaryLine(sep) + LineEnd;
     const int count = setup_.QuestionCount;
     for (int w = 1; w <= count; ++w) {
-        host_->placeQuestion(w);
-        host_->stepSaveBar();
+        host_.placeQuestion(w);
+        host_.stepSaveBar();
         text += questionLine(w, sep) + LineEnd;
-        if (host_->asksJustification(w))
+        if (host_.asksJustification(w))
             text += content_.row(AnswerList(w), 7) + LineEnd;
     }
     const QByteArray bytes = toCp1251(text);
@@ -171,7 +171,7 @@ bool ResultsFile::WriteResultsReport()
                              "Да опитам ли отново?");
         box.flags = MbYesNo | MbIconStop;
         box.title = MessageTitle;
-        if (host_->showMessageBox(box) == AnswerYes)
+        if (host_.showMessageBox(box) == AnswerYes)
             continue;
         // The learner gives up: say plainly that nothing was kept, so the teacher hears of it.
         MessageRequest lost;
@@ -179,7 +179,7 @@ bool ResultsFile::WriteResultsReport()
             + QStringLiteral(".\r\nТестът приключва. Съобщете на учителя.");
         lost.flags = MbOk | MbIconStop;
         lost.title = MessageTitle;
-        host_->showMessageBox(lost);
+        host_.showMessageBox(lost);
         return false;
     }
 }

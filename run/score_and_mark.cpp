@@ -13,19 +13,17 @@ namespace veriton {
 
 ScoreAndMark::ScoreAndMark(FormModel &form, const TestContent &content, const TestSetup &setup,
                            const AskingOrder &order, const QuestionRecords &questions,
-                           ProgressBars &bars, std::unique_ptr<ScoreHost> host)
+                           ProgressBars &bars, ScoreHost &host)
     : form_(form), content_(content), setup_(setup), order_(order), questions_(questions),
-      bars_(bars), host_(std::move(host))
+      bars_(bars), host_(host)
 {
 }
 
-ScoreAndMark::~ScoreAndMark() = default;
-
 void ScoreAndMark::ComputeScore(int quiet)
 {
-    if (host_->position() < 1)
+    if (host_.position() < 1)
         return;
-    const int upper = std::max(host_->position(), int(setup_.ObligatoryCount));
+    const int upper = std::max(host_.position(), int(setup_.ObligatoryCount));
 
     // The sum of the weights is kept in double precision, the score in single precision, as
     // the percentages of earlier results were computed: with a 30 % hint penalty five correct
@@ -49,7 +47,7 @@ void ScoreAndMark::ComputeScore(int quiet)
     float &scoreStepDrawn = bars_[ProgressBars::ScoreStepDrawn];
     if (scoreStepDrawn < 1 && setup_.setting(AnswersBar) > 0) {
         scoreStepDrawn = 1;
-        host_->updateAnswerBars();
+        host_.updateAnswerBars();
     } else {
         scoreStepDrawn = 0;
     }
@@ -58,15 +56,15 @@ void ScoreAndMark::ComputeScore(int quiet)
     form_.Text_Dru[PercentBox].visible = shown;
     form_.Text_Dru[MarkBox].visible = shown;
 
-    if (host_->position() < setup_.ObligatoryCount && quiet == 0)
-        host_->showMessage(25);
-    if (host_->position() >= setup_.ObligatoryCount) {
+    if (host_.position() < setup_.ObligatoryCount && quiet == 0)
+        host_.showMessage(25);
+    if (host_.position() >= setup_.ObligatoryCount) {
         form_.Text_Dru[PercentBox].text = percentText(Percent);
         ShowMark();
     }
 
-    if (questions_[host_->questionIndex()].isAnswered()) {
-        host_->lockAnswers();
+    if (questions_[host_.questionIndex()].isAnswered()) {
+        host_.lockAnswers();
         form_.Text_otg[HelpBox].locked = true;
     }
 }

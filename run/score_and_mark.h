@@ -11,7 +11,6 @@
 #include "run/test_setup.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace veriton {
 
@@ -30,10 +29,7 @@ class ScoreAndMark {
 public:
     ScoreAndMark(FormModel &form, const TestContent &content, const TestSetup &setup,
                  const AskingOrder &order, const QuestionRecords &questions, ProgressBars &bars,
-                 std::unique_ptr<ScoreHost> host);
-    ~ScoreAndMark();
-    ScoreAndMark(const ScoreAndMark &) = delete;
-    ScoreAndMark &operator=(const ScoreAndMark &) = delete;
+                 ScoreHost &host);
 
     // The percentage of the last evaluation.
     int16_t percent() const { return Percent; }
@@ -56,7 +52,7 @@ private:
     const AskingOrder &order_;
     const QuestionRecords &questions_;
     ProgressBars &bars_;
-    std::unique_ptr<ScoreHost> host_;
+    ScoreHost &host_;
 
     int16_t Percent = 0;
 };

@@ -103,6 +103,26 @@ public:
     // One of the window's public routines, empty and never called: NextQuestion chooses the next.
     void Izbor_Poreden_Wyp() {}
 
+private:
+    // The window's side of the interfaces through which the classes of the run and the view
+    // reach it (run/*_link.h), made before the classes that are given them.
+    class ClockLink;
+    class HelpLink;
+    class NavigationLink;
+    class PresentationLink;
+    class RegistrationLink;
+    class ResultsLink;
+    class ScoreLink;
+    class ViewLink;
+    std::unique_ptr<ClockLink> clockLink_;
+    std::unique_ptr<HelpLink> helpLink_;
+    std::unique_ptr<NavigationLink> navigationLink_;
+    std::unique_ptr<PresentationLink> presentationLink_;
+    std::unique_ptr<RegistrationLink> registrationLink_;
+    std::unique_ptr<ResultsLink> resultsLink_;
+    std::unique_ptr<ScoreLink> scoreLink_;
+    std::unique_ptr<ViewLink> viewLink_;
+
 protected:
     // ---- State of the run -----------------------------------------------------------------
     // Only the window's own routines change it. It is protected, not private, so that the tests
@@ -143,8 +163,6 @@ protected:
     Navigation navigation;
 
     // The question on screen as it is shown, with the modes of the question last presented.
-    class PresentationLink;
-    std::unique_ptr<PresentationLink> presentationLink_;
     QuestionPresentation presentation;
 
     // The picture panel with PictureMode and the enlarged view, and the tile-by-tile reveal
@@ -157,12 +175,6 @@ public:
     QString localPath(const QString &drivePath) const;
 
 private:
-    class ClockLink;
-    class NavigationLink;
-    class ResultsLink;
-    class ScoreLink;
-    class ViewLink;
-
     // The routines of the run, called by the handlers above.
     // The program's modal windows: every message box, the pop-up menu and the colour and font
     // dialog open through these, so that the logic knows while one is open (message_box.cpp).
@@ -190,8 +202,6 @@ private:
     [[noreturn]] void endForUnprotectedRun(const QString &reason);
 
     // ---- Registration (registration.h, registration_link.h) ------------------------------
-    class RegistrationLink;
-    std::unique_ptr<RegistrationLink> registrationLink_;
     LearnerRegistration registration;
 
     // ---- Orders (orders.cpp) --------------------------------------------------------------
@@ -211,12 +221,8 @@ private:
     // The timed end: the justification the help box holds is stored first, as the other ends
     // of the run do.
     [[noreturn]] void endTestByTime();
-    std::unique_ptr<ClockLink> clockLink_;
-    std::unique_ptr<ViewLink> viewLink_;
 
     // ---- Help menu (help_menu.h, help_link.h) ---------------------------------------------
-    class HelpLink;
-    std::unique_ptr<HelpLink> helpLink_;
     HelpMenu help;
 
     // ---- The end of the run (results_report.cpp, copy_exit.cpp) ---------------------------
