@@ -135,7 +135,7 @@ void TestNach::Poema_Nastrojki()
     form.Text_Dru[PercentBox].text.clear();
     form.Text_Dru[MarkBox].text.clear();
     questions[0].UserMarks = QStringLiteral("7     ");
-    registration.EmptyHook();
+    EmptyHook();
 }
 
 } // namespace veriton

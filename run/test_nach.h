@@ -11,7 +11,6 @@
 #include "display/picture_reveal.h"
 #include "model/form_model.h"
 #include "platform/services.h"
-#include "run/answer_key.h"
 #include "run/help_menu.h"
 #include "run/navigation.h"
 #include "run/orders.h"
@@ -27,9 +26,6 @@
 #include "run/window_state.h"
 
 #include <QString>
-#include <QStringList>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -203,6 +199,8 @@ private:
 
     // ---- Registration (registration.h, registration_link.h) ------------------------------
     LearnerRegistration registration;
+    // Empty on purpose: the hook that ends Poema_Nastrojki, where preparing a run can grow.
+    void EmptyHook() {}
 
     // ---- Orders (orders.cpp) --------------------------------------------------------------
     void GenerateOrders();
