@@ -45,9 +45,10 @@ void TestNach::queueClockEvent()
 void TestNach::runClockEvent()
 {
     clockEventQueued_ = false;
-    // After the end of the run nothing is asked. Delivered inside another event (in the loop of
-    // a box that it opened), it waits for that event to finish and is queued again then.
-    if (ended_ || runningEvents_ > 1)
+    // After the end of the run nothing is asked. An event runs inside another only in the loop
+    // of a box, menu or dialog that the other opened: the clock then leaves what is due
+    // waiting, and it is queued again once that event has finished.
+    if (ended_)
         return;
     clock.runDeferred(*clockLink_);
 }

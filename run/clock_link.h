@@ -1,6 +1,6 @@
 #pragma once
-// What the test clock sees of the main window's run: its settings, counts and position, the
-// form, the bars, and the routines a tick may run.
+// What the test clock sees of the main window's run besides its setup: the position, the form,
+// the bars, and the routines a tick may run.
 
 #include "run/test_clock.h"
 #include "run/test_nach.h"
@@ -11,9 +11,6 @@ class TestNach::ClockLink : public ClockHost {
 public:
     explicit ClockLink(TestNach &run) : run_(run) {}
 
-    int setting(SettingRecord record) const override { return run_.setting(record); }
-    int questionCount() const override { return run_.setup.QuestionCount; }
-    int timeLimit() const override { return run_.setup.TimeLimit; }
     int maxPosition() const override { return run_.navigation.maxPosition(); }
     int questionIndex() const override { return run_.navigation.questionIndex(); }
     int16_t &questionSeconds() override { return run_.questions[size_t(run_.navigation.questionIndex())].QuestionSeconds; }

@@ -56,10 +56,7 @@ void TestNach::ConfirmExit()
     if (Greska_Otgowor1(2) != QLatin1String("Yes"))
         return;
     if (setup.InstallDriveType() == DriveFixed) {
-        if (MarkerFile) {
-            MarkerFile->close();
-            MarkerFile.reset();
-        }
+        closeOpenFiles();
         svc.files->remove(localPath(setup.MarkerFilePath), nullptr);
     }
     EndTest();

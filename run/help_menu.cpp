@@ -38,35 +38,28 @@ HelpMenu::HelpMenu(FormModel &form, const TestContent &content, const TestSetup 
 {
 }
 
-// A justification the box holds is stored in its slot first, so that the learner's text is
-// not lost (after an explanation the slot holds it already, and the box is locked since).
-void HelpMenu::showHelpPage(const QString &text)
-{
-    host_.showProgramText(text);
-}
-
 void HelpMenu::showInstructions()
 {
     QString text = QStringLiteral(" ");
     const ListRef instructions = StartInstructions();
     for (int r = 0; r < content_.rowCount(instructions); ++r)
         text += CrLf + content_.row(instructions, r);
-    showHelpPage(text);
+    host_.showProgramText(text);
 }
 
 void HelpMenu::ShowQuestionHelp(int page)
 {
-    showHelpPage(helpText(content_, QuestionList(page), page));
+    host_.showProgramText(helpText(content_, QuestionList(page), page));
 }
 
 void HelpMenu::ShowAnswersHelp(int page)
 {
-    showHelpPage(helpText(content_, AnswerList(page), page));
+    host_.showProgramText(helpText(content_, AnswerList(page), page));
 }
 
 void HelpMenu::ShowOtherHelp(int page)
 {
-    showHelpPage(helpText(content_, ExplanationList(page), page));
+    host_.showProgramText(helpText(content_, ExplanationList(page), page));
 }
 
 void HelpMenu::showTestMode()
@@ -90,7 +83,7 @@ void HelpMenu::showTestMode()
     QString text = QStringLiteral(" ");
     for (const QString &line : lines)
         text += CrLf + line;
-    showHelpPage(text);
+    host_.showProgramText(text);
 }
 
 void HelpMenu::useQuestionHelp()

@@ -30,8 +30,7 @@ public:
     HelpMenu(FormModel &form, const TestContent &content, const TestSetup &setup,
              QuestionRecords &questions, HelpMenuHost &host);
 
-    // A page of the menu replaces the help box's whole text.
-    void showHelpPage(const QString &text);
+    // Each page of the menu replaces the help box's whole text through the host's showProgramText.
     // Page 0: all rows of the whole-test list; else row 0 of the list of question `page`.
     void ShowQuestionHelp(int page);
     void ShowAnswersHelp(int page);

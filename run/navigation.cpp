@@ -16,18 +16,16 @@ const QString CrLf = QStringLiteral("\r\n");
 Navigation::Navigation(FormModel &form, TestContent &content, const TestSetup &setup,
                        const AskingOrder &order, QuestionRecords &questions, TestClock &clock,
                        ProgressBars &bars, PicturePanel &pictures, PictureReveal &reveal,
-                       std::unique_ptr<NavigationHost> host)
+                       NavigationHost &host)
     : form_(form), content_(content), setup_(setup), order_(order), questions_(questions), clock_(clock),
-      bars_(bars), pictures_(pictures), reveal_(reveal), host_(std::move(host))
+      bars_(bars), pictures_(pictures), reveal_(reveal), host_(host)
 {
 }
-
-Navigation::~Navigation() = default;
 
 void Navigation::LockAnswers()
 {
     for (int i = 1; i <= setup_.AnswerCount; ++i) {
-        if (host_->singleAnswerMode() == 1)
+        if (host_.singleAnswerMode() == 1)
             form_.Otgowor_E[i].enabled = false;
         else
             form_.Otgowor_M[i].enabled = false;
@@ -40,7 +38,7 @@ void Navigation::LockAnswers()
 void Navigation::UnlockAnswers()
 {
     for (int i = 1; i <= setup_.AnswerCount; ++i) {
-        if (host_->singleAnswerMode() == 1)
+        if (host_.singleAnswerMode() == 1)
             form_.Otgowor_E[i].enabled = true;
         else
             form_.Otgowor_M[i].enabled = true;
@@ -88,27 +86,27 @@ void Navigation::showProgramText(const QString &text)
 void Navigation::NextQuestion()
 {
     form_.mnu_help.enabled = true;
-    if (host_->argumentMode() != 0) {
+    if (host_.argumentMode() != 0) {
         saveJustification();
         form_.Text_otg[HelpBox].locked = true;
     }
 
     if (charAt(questions_[QuestionIndex].HelpUsage, 5) == QLatin1Char('1') && setting(TrainingMode) > 0
-        && host_->message(26) != QLatin1String("Yes")) {
+        && host_.message(26) != QLatin1String("Yes")) {
         ExplainQuestion();
         return;
     }
 
     if (Position == setup_.ObligatoryCount && setting(AutomaticEnd) > 0 && setting(GoingBack) < 1)
-        host_->endTest();
+        host_.endTest();
 
     if (Position == setup_.QuestionCount) {
-        host_->message(23);
+        host_.message(23);
         return;
     }
 
     const bool answered = isAnswered(QuestionIndex);
-    if (!answered && setting(GoingBack) < 1 && host_->message(18) != QLatin1String("Yes"))
+    if (!answered && setting(GoingBack) < 1 && host_.message(18) != QLatin1String("Yes"))
         return;
 
     if ((answered || setting(NextLeavesUnanswered) > 0) && Position < setup_.QuestionCount)
@@ -116,11 +114,11 @@ void Navigation::NextQuestion()
     if (MaxPosition < Position)
         MaxPosition = Position;
 
-    host_->presentQuestion();
-    host_->restoreAnswerMarks();
+    host_.presentQuestion();
+    host_.restoreAnswerMarks();
     ShowQuestionPicture();
     ClearScore();
-    host_->updateQuestionHelp();
+    host_.updateQuestionHelp();
 
     applyLockDecision(Position < MaxPosition);
 
@@ -130,11 +128,11 @@ void Navigation::NextQuestion()
     // Answers bar: a step is due unless the evaluation has drawn it already.
     float &scoreStepDrawn = bars_[ProgressBars::ScoreStepDrawn];
     if (scoreStepDrawn < 1 && setting(AnswersBar) > 0 && MaxPosition > 1)
-        host_->updateAnswerBars();
+        host_.updateAnswerBars();
     else
         scoreStepDrawn = 0;
     if (MaxPosition > 1)
-        host_->resetTimeBar();
+        host_.resetTimeBar();
 
     form_.cmdTest[HintButton].enabled = true;
 }
@@ -143,7 +141,7 @@ void Navigation::PreviousQuestion()
 {
     if (MaxPosition < 2)
         return;
-    if (host_->argumentMode() != 0) {
+    if (host_.argumentMode() != 0) {
         saveJustification();
         form_.Text_otg[HelpBox].locked = false;
     }
@@ -152,13 +150,13 @@ void Navigation::PreviousQuestion()
         if (Position > 1)
             --Position;
         if (Position > 0) {
-            host_->presentQuestion();
-            host_->restoreAnswerMarks();
+            host_.presentQuestion();
+            host_.restoreAnswerMarks();
         }
     }
     ShowQuestionPicture();
     applyLockDecision(Position <= MaxPosition);
-    host_->updateQuestionHelp();
+    host_.updateQuestionHelp();
     if (setting(TimePerQuestionMinutes) > 0)
         clock_.LimitSeconds = 0;
 }
@@ -167,14 +165,14 @@ void Navigation::ExplainQuestion()
 {
     const int q = QuestionIndex;
     if (!isAnswered(q)) {
-        host_->message(24);
+        host_.message(24);
         return;
     }
     if (setting(TrainingMode) > 0)
         setCharAt(questions_[q].HelpUsage, 5, QLatin1Char('2'));
 
     Control &helpBox = form_.Text_otg[HelpBox];
-    if (host_->argumentMode() != 0) {
+    if (host_.argumentMode() != 0) {
         saveJustification();
         if (helpBoxHolds == HelpBoxText::Justification)
             helpBoxHolds = HelpBoxText::ExplainedJustification;
@@ -189,7 +187,7 @@ void Navigation::ExplainQuestion()
     reveal_.showExplanationPicture(setting(TiledReveal) > 0, order_.OrderStep, order_.OrderOffset);
 
     if (setting(KeyAfterExplanation) > 0)
-        host_->showAnswerKey(1);
+        host_.showAnswerKey(1);
 }
 
 void Navigation::ShowQuestionPicture()

@@ -17,7 +17,6 @@
 #include <QString>
 #include <cstdint>
 #include <algorithm>
-#include <memory>
 
 namespace veriton {
 
@@ -46,10 +45,7 @@ public:
     // only once the run is under way.
     Navigation(FormModel &form, TestContent &content, const TestSetup &setup, const AskingOrder &order,
                QuestionRecords &questions, TestClock &clock, ProgressBars &bars, PicturePanel &pictures,
-               PictureReveal &reveal, std::unique_ptr<NavigationHost> host);
-    ~Navigation();
-    Navigation(const Navigation &) = delete;
-    Navigation &operator=(const Navigation &) = delete;
+               PictureReveal &reveal, NavigationHost &host);
 
     // What the help box holds: program text (a Help page, the hint line; never stored as a
     // justification), the current question's justification as the presentation put it there
@@ -108,7 +104,7 @@ private:
     ProgressBars &bars_;
     PicturePanel &pictures_;
     PictureReveal &reveal_;
-    std::unique_ptr<NavigationHost> host_;
+    NavigationHost &host_;
 
     int16_t Position = 0;
     int16_t MaxPosition = 0;

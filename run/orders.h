@@ -13,11 +13,9 @@ namespace veriton {
 int questionAtPosition(int position, int step, int offset, int questionCount);
 
 // The orders of one run as they are drawn: the answers' display order ("3142": display
-// position i shows content answer digit i), the digits not yet used while it was drawn, and
-// the step and offset of the question order.
+// position i shows content answer digit i) and the step and offset of the question order.
 struct AskingOrder {
     QString AnswerOrder;
-    QString UnusedDigits;
     uint8_t OrderStep = 1;
     uint8_t OrderOffset = 0;
 
@@ -46,6 +44,9 @@ public:
     void ShuffleAnswerOrder();
     // The digit when it is still unused among the first n (it is then used up), else "0".
     QString TakeUnusedDigit(const QString &digit);
+
+    // The digits not yet used while the answer order is drawn.
+    QString UnusedDigits;
 
     Random *random;
     int questionCount;

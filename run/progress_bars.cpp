@@ -166,8 +166,7 @@ int ProgressBars::correctAnswers(const QuestionRecords &questions, int questionC
 {
     int count = 0;
     for (int k = 1; k <= questionCount; ++k) {
-        const QuestionRecord &question = questions[size_t(k)];
-        if (question.isAnswered() && question.UserMarks == question.DisplayKeys)
+        if (questions[size_t(k)].isCorrect())
             ++count;
     }
     return count;

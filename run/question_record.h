@@ -34,6 +34,8 @@ struct QuestionRecord {
     int16_t QuestionSeconds = 0;
 
     bool isAnswered() const { return UserMarks != Unanswered; }
+    // Answered, and the marks are the key.
+    bool isCorrect() const { return isAnswered() && UserMarks == DisplayKeys; }
 };
 
 using QuestionRecords = std::array<QuestionRecord, MaxQuestions + 1>;

@@ -124,7 +124,6 @@ int LearnerRegistration::FindEmptyField() const
 
 void TestNach::Poema_Nastrojki()
 {
-    score.SetDefaultGrade();
     form.caption = content.row(TestDescription(), 1);
     GenerateOrders();
     for (int i = 0; i <= setup.QuestionCount; ++i) {
@@ -136,7 +135,7 @@ void TestNach::Poema_Nastrojki()
     form.Text_Dru[PercentBox].text.clear();
     form.Text_Dru[MarkBox].text.clear();
     questions[0].UserMarks = QStringLiteral("7     ");
-    registration.EmptyHook();
+    EmptyHook();
 }
 
 } // namespace veriton

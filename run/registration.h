@@ -30,8 +30,6 @@ public:
     // 0 when every combo box and text box of the window holds text; else 1 or 2 for the kind
     // (combo box, text box) of the last empty one in the window's order of controls.
     int FindEmptyField() const;
-    // Empty on purpose: the hook that ends Poema_Nastrojki, where preparing a run can grow.
-    void EmptyHook() {}
 
 private:
     int setting(SettingRecord record) const { return setup_.setting(record); }

@@ -11,7 +11,6 @@
 #include "run/test_setup.h"
 
 #include <QString>
-#include <memory>
 
 namespace veriton {
 
@@ -21,8 +20,6 @@ public:
     virtual ~ResultsHost() = default;
     virtual int questionIndex() const = 0;      // the question on screen, 0 before the first
     virtual int percent() const = 0;            // of the last evaluation
-    virtual QString localPath(const QString &drivePath) const = 0;
-    virtual int reportFileStatus(const QString &drivePath) const = 0; // 0 exists, 1 not
     virtual int showMessageBox(const MessageRequest &request) = 0;
     [[noreturn]] virtual void showFatalMessage(int code) = 0;
     // The evaluation the report starts with, as "Оцени" computes it but without its notice.
@@ -39,13 +36,11 @@ class ResultsFile {
 public:
     ResultsFile(const Services &services, FormModel &form, const TestContent &content,
                 const TestSetup &setup, const AskingOrder &order, const QuestionRecords &questions,
-                std::unique_ptr<ResultsHost> host);
-    ~ResultsFile();
-    ResultsFile(const ResultsFile &) = delete;
-    ResultsFile &operator=(const ResultsFile &) = delete;
+                ResultsHost &host);
 
-    // The drive path of the results file, as start-up, the header or the report last built it.
-    const QString &filePath() const { return ResultsFilePath; }
+    // The drive path of the results file: "\TEST\" + TestName + the number of settings record
+    // 33 + ".CSV" or ".TXT". The setup fixes it for the whole run.
+    QString filePath() const;
 
     // At start-up: a results file younger than the interval of settings record 39 ends the
     // program; otherwise the file is prepared.
@@ -59,10 +54,11 @@ public:
     bool WriteResultsReport();
 
 private:
-    // Builds the name; on a fixed drive an earlier file of that name is removed.
+    // On a fixed drive an earlier results file of the run's name is removed.
     void PrepareResultsFile();
-    // "\TEST\" + TestName + the number of settings record 33 + ".CSV" or ".TXT".
-    QString resultsFileName() const;
+    // A drive path as a local path, and whether the file there exists.
+    QString localPath(const QString &drivePath) const;
+    bool fileExists(const QString &drivePath) const;
     // The text with every comma, TAB and line break made a blank, so that an entry cannot add
     // fields or lines to the results file.
     static QString StripCommas(const QString &text);
@@ -78,9 +74,7 @@ private:
     const TestSetup &setup_;
     const AskingOrder &order_;
     const QuestionRecords &questions_;
-    std::unique_ptr<ResultsHost> host_;
-
-    QString ResultsFilePath;
+    ResultsHost &host_;
 };
 
 } // namespace veriton

@@ -14,21 +14,27 @@ int TestNach::ReportFileStatus(const QString &drivePath) const
 
 ResultsFile::ResultsFile(const Services &services, FormModel &form, const TestContent &content,
                          const TestSetup &setup, const AskingOrder &order,
-                         const QuestionRecords &questions, std::unique_ptr<ResultsHost> host)
+                         const QuestionRecords &questions, ResultsHost &host)
     : svc_(services), form_(form), content_(content), setup_(setup), order_(order), questions_(questions),
-      host_(std::move(host))
+      host_(host)
 {
 }
 
-ResultsFile::~ResultsFile() = default;
+QString ResultsFile::localPath(const QString &drivePath) const
+{
+    return svc_.drive->resolve(drivePath);
+}
+
+bool ResultsFile::fileExists(const QString &drivePath) const
+{
+    return svc_.files->exists(localPath(drivePath));
+}
 
 void ResultsFile::PrepareResultsFile()
 {
-    ResultsFilePath = resultsFileName();
-
-    if (setup_.InstallDriveType() != DriveFixed || host_->reportFileStatus(ResultsFilePath) != 0)
+    if (setup_.InstallDriveType() != DriveFixed || !fileExists(filePath()))
         return;
-    const QString local = host_->localPath(ResultsFilePath);
+    const QString local = localPath(filePath());
     if (svc_.files->attributes(local) != AttrNormal)
         svc_.files->setNormal(local, nullptr);
     svc_.files->remove(local, nullptr);
@@ -56,15 +62,14 @@ int repetitionInterval(int record39)
 
 void ResultsFile::CheckRepetitionInterval()
 {
-    ResultsFilePath = resultsFileName();
     const int record39 = setup_.setting(RepetitionInterval);
-    if (record39 != 0 && host_->reportFileStatus(ResultsFilePath) == 0) {
-        const auto modified = svc_.files->modificationTime(host_->localPath(ResultsFilePath));
+    if (record39 != 0 && fileExists(filePath())) {
+        const auto modified = svc_.files->modificationTime(localPath(filePath()));
         // Whole seconds between the two moments, each taken to its whole second.
         const qint64 age =
             modified ? svc_.clock->now().toSecsSinceEpoch() - modified->toSecsSinceEpoch() : 0;
         if (age < repetitionInterval(record39))
-            host_->showFatalMessage(20);
+            host_.showFatalMessage(20);
     }
     PrepareResultsFile();
 }
@@ -76,7 +81,7 @@ QString resultsFileName(const QString &testName, int number, int format)
         + ((format == 1 || format == 2) ? QStringLiteral(".CSV") : QStringLiteral(".TXT"));
 }
 
-QString ResultsFile::resultsFileName() const
+QString ResultsFile::filePath() const
 {
     return veriton::resultsFileName(setup_.TestName, setup_.setting(ResultsFileNumber),
                                     setup_.setting(ResultsFileFormat));

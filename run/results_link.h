@@ -14,8 +14,6 @@ public:
 
     int questionIndex() const override { return run_.navigation.questionIndex(); }
     int percent() const override { return run_.score.percent(); }
-    QString localPath(const QString &drivePath) const override { return run_.localPath(drivePath); }
-    int reportFileStatus(const QString &drivePath) const override { return run_.ReportFileStatus(drivePath); }
     int showMessageBox(const MessageRequest &request) override { return run_.showMessageBox(request); }
     [[noreturn]] void showFatalMessage(int code) override { run_.ShowFatalMessage(code); }
     void computeScore(int quiet) override { run_.score.ComputeScore(quiet); }

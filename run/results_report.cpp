@@ -48,7 +48,7 @@ QString ResultsFile::summaryLine(const QString &sep) const
 {
     const QStringList fields = {
         QStringLiteral("% успеваемост: "),
-        percentText(host_->percent()),
+        percentText(host_.percent()),
         QStringLiteral("Словесна оценка "),
         form_.Text_Dru[MarkBox].text,
         QStringLiteral(" Въпрос "),
@@ -92,8 +92,8 @@ QString ResultsFile::questionLine(int w, const QString &sep) const
 // is made again first, so that the results still find their place.
 bool ResultsFile::writeResultsFile(const QByteArray &bytes, QString *reason)
 {
-    return svc_.files->makeFolder(host_->localPath(TestFolder.chopped(1)), reason)
-        && svc_.files->replace(host_->localPath(ResultsFilePath), bytes, reason);
+    return svc_.files->makeFolder(localPath(TestFolder.chopped(1)), reason)
+        && svc_.files->replace(localPath(filePath()), bytes, reason);
 }
 
 // A registration entry as a field of the results file: commas, TABs and line breaks, which
@@ -126,39 +126,36 @@ bool ResultsFile::WriteResultsHeader()
         return true;
 
     MessageRequest box;
-    box.text = QStringLiteral("Файлът с резултатите ") + ResultsFilePath + QStringLiteral(" в папката ")
-        + host_->localPath(TestFolder) + QStringLiteral(" не може да бъде записан (")
+    box.text = QStringLiteral("Файлът с резултатите ") + filePath() + QStringLiteral(" в папката ")
+        + localPath(TestFolder) + QStringLiteral(" не може да бъде записан (")
         + reason
         + QStringLiteral(").\r\nТестът не може да започне, докато резултатите не могат да се запазят.\r\n"
                          "Моля, обърнете се към учителя и след това натиснете отново \"Въведи\".");
     box.flags = MbIconStop;
     box.title = MessageTitle;
-    host_->showMessageBox(box);
+    host_.showMessageBox(box);
     return false;
 }
 
 bool ResultsFile::WriteResultsReport()
 {
-    if (setup_.setting(ResultsFileFormat) < 1 || host_->questionIndex() == 0)
+    if (setup_.setting(ResultsFileFormat) < 1 || host_.questionIndex() == 0)
         return true;
-    // Only the name is built here: the header stays on disk until the whole report replaces it.
-    ResultsFilePath = resultsFileName();
     const QString sep = fieldSeparator(setup_.setting(ResultsFileFormat));
 
-    host_->computeScore(1);
-    form_.Text_Dru[PercentBox].text = percentText(host_->percent());
-    host_->showMark();
+    host_.computeScore(1);
+    form_.Text_Dru[PercentBox].text = percentText(host_.percent());
+    host_.showMark();
 
     QString text = summaryLine(sep) + LineEnd;
     const int count = setup_.QuestionCount;
     for (int w = 1; w <= count; ++w) {
-        host_->placeQuestion(w);
-        host_->stepSaveBar();
+        host_.placeQuestion(w);
+        host_.stepSaveBar();
         text += questionLine(w, sep) + LineEnd;
-        if (host_->asksJustification(w))
+        if (host_.asksJustification(w))
             text += content_.row(AnswerList(w), 7) + LineEnd;
     }
-    host_->placeQuestion(count);
     const QByteArray bytes = toCp1251(text);
 
     for (;;) {
@@ -167,31 +164,29 @@ bool ResultsFile::WriteResultsReport()
             return true;
         MessageRequest box;
         box.text = QStringLiteral("Резултатите от теста не могат да бъдат записани във файла ")
-            + ResultsFilePath + QStringLiteral(" в папката ") + host_->localPath(TestFolder)
+            + filePath() + QStringLiteral(" в папката ") + localPath(TestFolder)
             + QStringLiteral(" (") + reason
             + QStringLiteral(").\r\nОсвободете място или повикайте учителя, без да затваряте теста.\r\n"
                              "Ако откажете, тестът ще приключи, а резултатите НЯМА да бъдат записани.\r\n"
                              "Да опитам ли отново?");
         box.flags = MbYesNo | MbIconStop;
         box.title = MessageTitle;
-        if (host_->showMessageBox(box) == AnswerYes)
+        if (host_.showMessageBox(box) == AnswerYes)
             continue;
         // The learner gives up: say plainly that nothing was kept, so the teacher hears of it.
         MessageRequest lost;
-        lost.text = QStringLiteral("Резултатите от теста НЕ са записани във файла ") + ResultsFilePath
+        lost.text = QStringLiteral("Резултатите от теста НЕ са записани във файла ") + filePath()
             + QStringLiteral(".\r\nТестът приключва. Съобщете на учителя.");
         lost.flags = MbOk | MbIconStop;
         lost.title = MessageTitle;
-        host_->showMessageBox(lost);
+        host_.showMessageBox(lost);
         return false;
     }
 }
 
 void TestNach::EndTest()
 {
-    bool written = true;
-    if (setting(ResultsFileFormat) > 0)
-        written = results.WriteResultsReport();
+    const bool written = results.WriteResultsReport();
     throw ProgramEnd{written ? 0 : 1};
 }
 

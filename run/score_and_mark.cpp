@@ -13,24 +13,17 @@ namespace veriton {
 
 ScoreAndMark::ScoreAndMark(FormModel &form, const TestContent &content, const TestSetup &setup,
                            const AskingOrder &order, const QuestionRecords &questions,
-                           GradeScale &grades, ProgressBars &bars, std::unique_ptr<ScoreHost> host)
+                           ProgressBars &bars, ScoreHost &host)
     : form_(form), content_(content), setup_(setup), order_(order), questions_(questions),
-      grades_(grades), bars_(bars), host_(std::move(host))
+      bars_(bars), host_(host)
 {
-}
-
-ScoreAndMark::~ScoreAndMark() = default;
-
-void ScoreAndMark::SetDefaultGrade()
-{
-    veriton::SetDefaultGrade(grades_);
 }
 
 void ScoreAndMark::ComputeScore(int quiet)
 {
-    if (host_->position() < 1)
+    if (host_.position() < 1)
         return;
-    const int upper = std::max(host_->position(), int(setup_.ObligatoryCount));
+    const int upper = std::max(host_.position(), int(setup_.ObligatoryCount));
 
     // The sum of the weights is kept in double precision, the score in single precision, as
     // the percentages of earlier results were computed: with a 30 % hint penalty five correct
@@ -41,7 +34,7 @@ void ScoreAndMark::ComputeScore(int quiet)
         const int q = order_.questionAt(i, setup_.QuestionCount);
         const double weight = content_.number(WeightList(), q);
         total += weight;
-        if (questions_[q].UserMarks != Unanswered && questions_[q].UserMarks == questions_[q].DisplayKeys) {
+        if (questions_[q].isCorrect()) {
             const double penalty = double(questions_[q].HintUsed) * 0.01 * double(setup_.setting(HintPenaltyPercent));
             const float credit = float(weight * (1.0 - penalty));
             score = float(double(score) + double(credit));
@@ -54,7 +47,7 @@ void ScoreAndMark::ComputeScore(int quiet)
     float &scoreStepDrawn = bars_[ProgressBars::ScoreStepDrawn];
     if (scoreStepDrawn < 1 && setup_.setting(AnswersBar) > 0) {
         scoreStepDrawn = 1;
-        host_->updateAnswerBars();
+        host_.updateAnswerBars();
     } else {
         scoreStepDrawn = 0;
     }
@@ -63,22 +56,22 @@ void ScoreAndMark::ComputeScore(int quiet)
     form_.Text_Dru[PercentBox].visible = shown;
     form_.Text_Dru[MarkBox].visible = shown;
 
-    if (host_->position() < setup_.ObligatoryCount && quiet == 0)
-        host_->showMessage(25);
-    if (host_->position() >= setup_.ObligatoryCount) {
+    if (host_.position() < setup_.ObligatoryCount && quiet == 0)
+        host_.showMessage(25);
+    if (host_.position() >= setup_.ObligatoryCount) {
         form_.Text_Dru[PercentBox].text = percentText(Percent);
         ShowMark();
     }
 
-    if (questions_[host_->questionIndex()].UserMarks != Unanswered) {
-        host_->lockAnswers();
+    if (questions_[host_.questionIndex()].isAnswered()) {
+        host_.lockAnswers();
         form_.Text_otg[HelpBox].locked = true;
     }
 }
 
 void ScoreAndMark::ShowMark()
 {
-    form_.Text_Dru[MarkBox].text = markText(grades_, Percent);
+    form_.Text_Dru[MarkBox].text = markText(setup_.grades, Percent);
 }
 
 } // namespace veriton

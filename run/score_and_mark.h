@@ -3,7 +3,6 @@
 // penalty for the hints used, and the mark that the percentage earns on the grade scale, both
 // shown in their boxes of the window.
 
-#include "content/grade_scale.h"
 #include "content/test_content.h"
 #include "model/form_model.h"
 #include "run/progress_bars.h"
@@ -12,7 +11,6 @@
 #include "run/test_setup.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace veriton {
 
@@ -29,14 +27,9 @@ public:
 
 class ScoreAndMark {
 public:
-    // `grades` is the scale that the settings file filled (the setup's); SetDefaultGrade sets
-    // its entry 0.
     ScoreAndMark(FormModel &form, const TestContent &content, const TestSetup &setup,
-                 const AskingOrder &order, const QuestionRecords &questions, GradeScale &grades,
-                 ProgressBars &bars, std::unique_ptr<ScoreHost> host);
-    ~ScoreAndMark();
-    ScoreAndMark(const ScoreAndMark &) = delete;
-    ScoreAndMark &operator=(const ScoreAndMark &) = delete;
+                 const AskingOrder &order, const QuestionRecords &questions, ProgressBars &bars,
+                 ScoreHost &host);
 
     // The percentage of the last evaluation.
     int16_t percent() const { return Percent; }
@@ -45,9 +38,8 @@ public:
     // reached, and shows it with the mark from the obligatory position on; before it, "Оцени"
     // (quiet 0) tells the learner so. An answered question on screen is locked.
     void ComputeScore(int quiet);
+    // The mark of the percentage on the setup's grade scale.
     void ShowMark();
-    // Entry 0 of the grade scale.
-    void SetDefaultGrade();
 
     // Sets the percentage that an earlier evaluation left, for setting up a run without it.
     void restorePercent(int percent) { Percent = int16_t(percent); }
@@ -59,9 +51,8 @@ private:
     const TestSetup &setup_;
     const AskingOrder &order_;
     const QuestionRecords &questions_;
-    GradeScale &grades_;
     ProgressBars &bars_;
-    std::unique_ptr<ScoreHost> host_;
+    ScoreHost &host_;
 
     int16_t Percent = 0;
 };

@@ -1,6 +1,7 @@
 // Reading the settings file into the settings array and the grade scale.
 
 #include "content/settings_file.h"
+#include "run/mark_text.h"
 #include "run/test_nach.h"
 
 namespace veriton {
@@ -24,6 +25,7 @@ void TestNach::ReadSettingsFile(const QString &path)
         setup.grades.texts[k] = data.grades.texts[k];
     }
     setup.grades.count = data.grades.count;
+    SetDefaultGrade(setup.grades);
 
     SetObligatoryCount();
     if (setting(FirstQuestion) < 1)

@@ -17,7 +17,7 @@ void TestClock::tick(ClockHost &host)
     ++LimitSeconds;
     ++TestSeconds;
     showTimeCounter(host);
-    if (host.setting(TimeBar) > 0)
+    if (setting(TimeBar) > 0)
         host.stepTimeBar();
     penaltyHold(host);
 
@@ -27,7 +27,7 @@ void TestClock::tick(ClockHost &host)
         promptWaiting_ = true;
         promptDueAt_ = LimitSeconds;
     }
-    if (timedEndDue(host))
+    if (timedEndDue())
         endWaiting_ = true;
 }
 
@@ -39,8 +39,8 @@ void TestClock::runDeferred(ClockHost &host)
         promptWaiting_ = false;
         // A move or a hold since it fell due has started the visit's time again: the
         // question it was about is no longer the one on screen, or its time is not up.
-        const bool stillDue = LimitSeconds >= promptDueAt_ && host.setting(TimePerQuestionMinutes) > 0
-            && host.setting(NextLeavesUnanswered) > 0 && host.maxPosition() < host.questionCount();
+        const bool stillDue = LimitSeconds >= promptDueAt_ && setting(TimePerQuestionMinutes) > 0
+            && setting(NextLeavesUnanswered) > 0 && host.maxPosition() < setup_.QuestionCount;
         if (stillDue)
             timeUpPrompt(host);
     }
@@ -52,15 +52,15 @@ void TestClock::runDeferred(ClockHost &host)
 
 bool TestClock::promptDue(ClockHost &host) const
 {
-    const int limit = host.timeLimit();
+    const int limit = setup_.TimeLimit;
     return LimitSeconds > 0 && limit > 0 && LimitSeconds % limit == 0
-        && host.setting(TimePerQuestionMinutes) > 0 && host.setting(NextLeavesUnanswered) > 0
-        && host.maxPosition() < host.questionCount();
+        && setting(TimePerQuestionMinutes) > 0 && setting(NextLeavesUnanswered) > 0
+        && host.maxPosition() < setup_.QuestionCount;
 }
 
-bool TestClock::timedEndDue(ClockHost &host) const
+bool TestClock::timedEndDue() const
 {
-    return LimitSeconds > host.timeLimit() && host.setting(TimeForTestMinutes) > 0;
+    return LimitSeconds > setup_.TimeLimit && setting(TimeForTestMinutes) > 0;
 }
 
 void TestClock::timeUpPrompt(ClockHost &host)
@@ -76,17 +76,17 @@ void TestClock::showTimeCounter(ClockHost &host)
     int16_t &seconds = host.questionSeconds();
     seconds = saturated16(seconds + 1LL);
 
-    if (host.setting(TimeCounter) == 0)
+    if (setting(TimeCounter) == 0)
         return;
-    const int perQuestion = host.setting(TimePerQuestionMinutes);
+    const int perQuestion = setting(TimePerQuestionMinutes);
     int elapsed = LimitSeconds;
-    int limit = saturated16(host.setting(TimeForTestMinutes) * 60LL);
+    int limit = saturated16(setting(TimeForTestMinutes) * 60LL);
     if (perQuestion > 0) {
         elapsed = seconds;
         limit = saturated16(perQuestion * 60LL);
     }
     Control &counter = host.form().Label1[0];
-    const bool countDown = host.setting(CountDown) != 0;
+    const bool countDown = setting(CountDown) != 0;
     counter.border = countDown;
     if (countDown)
         counter.autoSize = true;
@@ -105,8 +105,8 @@ void TestClock::penaltyHold(ClockHost &host)
     const int maxPosition = host.maxPosition();
     // The hold lasts until the learner has spent, on average, the minimum seconds per
     // question reached.
-    const int16_t bound = saturated16(qint64(host.setting(MinimumSecondsPerQuestion)) * maxPosition);
-    const bool holding = maxPosition % 5 == 0 && host.setting(PenaltyHolds) > 0 && TestSeconds < bound;
+    const int16_t bound = saturated16(qint64(setting(MinimumSecondsPerQuestion)) * maxPosition);
+    const bool holding = maxPosition % 5 == 0 && setting(PenaltyHolds) > 0 && TestSeconds < bound;
     FormModel &form = host.form();
     if (!holding) {
         form.Text_Dru[HintLineBox].visible = false;
@@ -132,7 +132,7 @@ void TestClock::showPenaltyHold(ClockHost &host, int bound)
     Control &holdBox = form.Text_Dru[HintLineBox];
     holdBox.visible = true;
     form.cmdTest[NextButton].enabled = false;
-    holdBox.text = holdText(host.setting(CountDown) != 0, TestSeconds, PenaltyStart, bound);
+    holdBox.text = holdText(setting(CountDown) != 0, TestSeconds, PenaltyStart, bound);
 
     LimitSeconds = 0;
     host.questionSeconds() = 0;

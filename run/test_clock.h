@@ -11,9 +11,9 @@
 // modal windows is open: the counters, the counter, the time bar and the penalty hold go on as
 // usual, and what falls due meanwhile waits until the window has closed, and then runs once.
 
-#include "content/setting_names.h"
 #include "model/form_model.h"
 #include "platform/window_surface.h"
+#include "run/test_setup.h"
 
 #include <QString>
 #include <array>
@@ -28,9 +28,6 @@ class Random;
 class ClockHost {
 public:
     virtual ~ClockHost() = default;
-    virtual int setting(SettingRecord record) const = 0;
-    virtual int questionCount() const = 0;
-    virtual int timeLimit() const = 0;      // seconds, at least 1
     virtual int maxPosition() const = 0;
     virtual int questionIndex() const = 0;  // the question on screen, 0 before the first
     // The seconds counted on the question on screen over all its visits.
@@ -53,6 +50,9 @@ class TestClock {
 public:
     static constexpr int BurstPoints = 30000;
     static constexpr int BurstPenWidth = 15;
+
+    // The clock reads the settings, the question count and the time limit from the setup.
+    explicit TestClock(const TestSetup &setup) : setup_(setup) {}
 
     // The Timer event of Timer1.
     void tick(ClockHost &host);
@@ -78,9 +78,11 @@ private:
     void penaltyHold(ClockHost &host);
     void showPenaltyHold(ClockHost &host, int bound);
     bool promptDue(ClockHost &host) const;
-    bool timedEndDue(ClockHost &host) const;
+    bool timedEndDue() const;
     void timeUpPrompt(ClockHost &host);
+    int setting(SettingRecord record) const { return setup_.setting(record); }
 
+    const TestSetup &setup_;
     bool promptWaiting_ = false;
     int32_t promptDueAt_ = 0;   // LimitSeconds when the waiting prompt fell due
     bool endWaiting_ = false;

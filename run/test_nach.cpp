@@ -12,17 +12,18 @@
 namespace veriton {
 
 TestNach::TestNach(WindowServices services, TestContent testContent)
-    : svc(services), content(std::move(testContent)),
-      score(form, content, setup, order, questions, setup.grades, bars, std::make_unique<ScoreLink>(*this)),
-      results(svc, form, content, setup, order, questions, std::make_unique<ResultsLink>(*this)),
-      navigation(form, content, setup, order, questions, clock, bars, pictures, reveal,
-                 std::make_unique<NavigationLink>(*this)),
+    : clockLink_(std::make_unique<ClockLink>(*this)), helpLink_(std::make_unique<HelpLink>(*this)),
+      navigationLink_(std::make_unique<NavigationLink>(*this)),
       presentationLink_(std::make_unique<PresentationLink>(*this)),
-      presentation(form, content, setup, order, questions, navigation, *presentationLink_),
-      registrationLink_(std::make_unique<RegistrationLink>(*this)), registration(form, setup, *registrationLink_),
-      clockLink_(std::make_unique<ClockLink>(*this)),
+      registrationLink_(std::make_unique<RegistrationLink>(*this)),
+      resultsLink_(std::make_unique<ResultsLink>(*this)), scoreLink_(std::make_unique<ScoreLink>(*this)),
       viewLink_(std::make_unique<ViewLink>(*this)),
-      helpLink_(std::make_unique<HelpLink>(*this)), help(form, content, setup, questions, *helpLink_)
+      svc(services), content(std::move(testContent)),
+      score(form, content, setup, order, questions, bars, *scoreLink_),
+      results(svc, form, content, setup, order, questions, *resultsLink_),
+      navigation(form, content, setup, order, questions, clock, bars, pictures, reveal, *navigationLink_),
+      presentation(form, content, setup, order, questions, navigation, *presentationLink_),
+      registration(form, setup, *registrationLink_), help(form, content, setup, questions, *helpLink_)
 {
     form.onCheckBoxClick = [this](int i) { Otgowor_M_Click(i); };
     form.onOptionClick = [this](int i) { Otgowor_E_Click(i); };

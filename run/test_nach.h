@@ -11,7 +11,6 @@
 #include "display/picture_reveal.h"
 #include "model/form_model.h"
 #include "platform/services.h"
-#include "run/answer_key.h"
 #include "run/help_menu.h"
 #include "run/navigation.h"
 #include "run/orders.h"
@@ -27,9 +26,6 @@
 #include "run/window_state.h"
 
 #include <QString>
-#include <QStringList>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -103,6 +99,26 @@ public:
     // One of the window's public routines, empty and never called: NextQuestion chooses the next.
     void Izbor_Poreden_Wyp() {}
 
+private:
+    // The window's side of the interfaces through which the classes of the run and the view
+    // reach it (run/*_link.h), made before the classes that are given them.
+    class ClockLink;
+    class HelpLink;
+    class NavigationLink;
+    class PresentationLink;
+    class RegistrationLink;
+    class ResultsLink;
+    class ScoreLink;
+    class ViewLink;
+    std::unique_ptr<ClockLink> clockLink_;
+    std::unique_ptr<HelpLink> helpLink_;
+    std::unique_ptr<NavigationLink> navigationLink_;
+    std::unique_ptr<PresentationLink> presentationLink_;
+    std::unique_ptr<RegistrationLink> registrationLink_;
+    std::unique_ptr<ResultsLink> resultsLink_;
+    std::unique_ptr<ScoreLink> scoreLink_;
+    std::unique_ptr<ViewLink> viewLink_;
+
 protected:
     // ---- State of the run -----------------------------------------------------------------
     // Only the window's own routines change it. It is protected, not private, so that the tests
@@ -128,7 +144,7 @@ protected:
     // The window's layout, its bars and the test clock, each with its state.
     ProportionalLayout layout;
     ProgressBars bars;
-    TestClock clock;
+    TestClock clock{setup};
 
     // Per-question state, one record by content number 0..70.
     QuestionRecords questions;
@@ -143,8 +159,6 @@ protected:
     Navigation navigation;
 
     // The question on screen as it is shown, with the modes of the question last presented.
-    class PresentationLink;
-    std::unique_ptr<PresentationLink> presentationLink_;
     QuestionPresentation presentation;
 
     // The picture panel with PictureMode and the enlarged view, and the tile-by-tile reveal
@@ -157,12 +171,6 @@ public:
     QString localPath(const QString &drivePath) const;
 
 private:
-    class ClockLink;
-    class NavigationLink;
-    class ResultsLink;
-    class ScoreLink;
-    class ViewLink;
-
     // The routines of the run, called by the handlers above.
     // The program's modal windows: every message box, the pop-up menu and the colour and font
     // dialog open through these, so that the logic knows while one is open (message_box.cpp).
@@ -190,9 +198,9 @@ private:
     [[noreturn]] void endForUnprotectedRun(const QString &reason);
 
     // ---- Registration (registration.h, registration_link.h) ------------------------------
-    class RegistrationLink;
-    std::unique_ptr<RegistrationLink> registrationLink_;
     LearnerRegistration registration;
+    // Empty on purpose: the hook that ends Poema_Nastrojki, where preparing a run can grow.
+    void EmptyHook() {}
 
     // ---- Orders (orders.cpp) --------------------------------------------------------------
     void GenerateOrders();
@@ -211,12 +219,8 @@ private:
     // The timed end: the justification the help box holds is stored first, as the other ends
     // of the run do.
     [[noreturn]] void endTestByTime();
-    std::unique_ptr<ClockLink> clockLink_;
-    std::unique_ptr<ViewLink> viewLink_;
 
     // ---- Help menu (help_menu.h, help_link.h) ---------------------------------------------
-    class HelpLink;
-    std::unique_ptr<HelpLink> helpLink_;
     HelpMenu help;
 
     // ---- The end of the run (results_report.cpp, copy_exit.cpp) ---------------------------

@@ -22,7 +22,7 @@ struct TestSetup {
     QString MarkerFilePath;                  // "\TEST\" + TestName + ".0AS"
 
     std::array<int16_t, 71> Settings{};     // element r-1 = settings record r
-    GradeScale grades;
+    GradeScale grades;                       // 1..count from the settings file, 0 the default
     uint8_t ObligatoryCount = 0;
     int16_t TimeLimit = 1;                   // seconds, at least 1
 

@@ -2,9 +2,11 @@
 // burst, the time-up prompt, the timed end, and what waits while a modal window is open.
 
 #include "run/test_clock.h"
+#include "run/test_setup.h"
 #include "support/fakes.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -35,14 +37,11 @@ struct RecordingSurface : WindowSurface {
     std::vector<SurfacePoint> points;
 };
 
-// The run around the clock: settings, counts and position, the form, and records of what the
-// clock asked for. Message 8 is "open" while askToMoveOn runs `whilePromptOpen`.
+// The run around the clock: its setup, the position, the form, and records of what the clock
+// asked for. Message 8 is "open" while askToMoveOn runs `whilePromptOpen`.
 struct Host : ClockHost {
-    explicit Host(TestClock &testClock) : clock(testClock) {}
+    Host() { setup.QuestionCount = 17; }
 
-    int setting(SettingRecord record) const override { return settings[size_t(record)]; }
-    int questionCount() const override { return questions; }
-    int timeLimit() const override { return limit; }
     int maxPosition() const override { return maxPos; }
     int questionIndex() const override { return question; }
     int16_t &questionSeconds() override { return seconds[size_t(question)]; }
@@ -81,12 +80,12 @@ struct Host : ClockHost {
     void set(std::initializer_list<std::pair<int, int>> values)
     {
         for (auto [record, value] : values)
-            settings[size_t(record)] = value;
+            setup.Settings[size_t(record - 1)] = int16_t(value);
         limit = 1;
-        if (settings[TimePerQuestionMinutes] > 0)
-            limit = settings[TimePerQuestionMinutes] * 60;
-        if (settings[TimeForTestMinutes] > 0)
-            limit = settings[TimeForTestMinutes] * 60;
+        if (setup.setting(TimePerQuestionMinutes) > 0)
+            limit = int16_t(std::min(setup.setting(TimePerQuestionMinutes) * 60, 32767));
+        if (setup.setting(TimeForTestMinutes) > 0)
+            limit = int16_t(std::min(setup.setting(TimeForTestMinutes) * 60, 32767));
     }
     // n seconds as the window brings them: each tick, then the event of its own that runs what
     // fell due at it (which waits while a modal window is open). False when the program ended.
@@ -103,10 +102,9 @@ struct Host : ClockHost {
         return true;
     }
 
-    TestClock &clock;
-    std::array<int, 71> settings{};
-    int questions = 17;
-    int limit = 1;
+    TestSetup setup;
+    int16_t &limit = setup.TimeLimit;
+    TestClock clock{setup};
     int maxPos = 1;
     int question = 1;
     std::array<int16_t, 71> seconds{}; // seconds on each question, by content number
@@ -158,8 +156,8 @@ private slots:
 
 void ClockTest::countsEveryTick()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.question = 3;
     QVERIFY(host.ticks(5));
     QCOMPARE(clock.LimitSeconds, 5);
@@ -200,8 +198,7 @@ void ClockTest::counterCaption()
     QFETCH(int, record35);
     QFETCH(QString, caption);
     QFETCH(bool, border);
-    TestClock clock;
-    Host host(clock);
+    Host host;
     host.set({{TimeCounter, record10}, {CountDown, record15}, {TimePerQuestionMinutes, record34},
               {TimeForTestMinutes, record35}});
     host.limit = 32767; // no prompt, no end in this test
@@ -213,8 +210,7 @@ void ClockTest::counterCaption()
 
 void ClockTest::noCounterStillCountsTheQuestion()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
     host.set({{TimeCounter, 0}, {TimePerQuestionMinutes, 2}});
     QVERIFY(host.ticks(37));
     QCOMPARE(host.model.Label1[0].text, QStringLiteral("  "));
@@ -238,8 +234,8 @@ void ClockTest::penaltyHoldExample()
     QFETCH(QString, tick61);
     QFETCH(QString, tick99);
     // Record 36 is 20, holds are on, and the learner reaches the fifth question at 59 s.
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{MinimumSecondsPerQuestion, 20}, {PenaltyHolds, 1}, {CountDown, record15}});
     QVERIFY(host.ticks(59));
     QCOMPARE(host.canvas.draws, 0);
@@ -309,8 +305,8 @@ void ClockTest::holdCondition()
     QFETCH(int, maxPosition);
     QFETCH(int, secondsBefore);
     QFETCH(bool, hold);
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{MinimumSecondsPerQuestion, record36}, {PenaltyHolds, record8}});
     clock.TestSeconds = secondsBefore;
     host.maxPos = maxPosition;
@@ -358,8 +354,7 @@ void ClockTest::timeUpPrompt()
     QFETCH(QList<bool>, answers);
     QFETCH(QList<int>, prompts);
     QFETCH(int, moves);
-    TestClock clock;
-    Host host(clock);
+    Host host;
     host.set({{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, record7}});
     QCOMPARE(host.limit, 120);
     host.answers.assign(answers.begin(), answers.end());
@@ -375,8 +370,7 @@ void ClockTest::timeUpPrompt()
 
 void ClockTest::noPromptOnceTheLastPositionIsReached()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
     host.set({{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1}});
     host.maxPos = 17;
     host.question = 3; // gone back: the last position stays reached
@@ -386,8 +380,8 @@ void ClockTest::noPromptOnceTheLastPositionIsReached()
 
 void ClockTest::timedEnd()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{TimeForTestMinutes, 10}});
     QCOMPARE(host.limit, 600);
     QVERIFY(host.ticks(600));
@@ -399,8 +393,8 @@ void ClockTest::timedEnd()
 void ClockTest::timedEndAfterAHold()
 {
     // A hold restarts the time: the end comes 601 ticks after its last second.
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{TimeForTestMinutes, 10}, {MinimumSecondsPerQuestion, 20}, {PenaltyHolds, 1}});
     host.maxPos = 5;
     QVERIFY(host.ticks(99)); // a hold from 1 to 99
@@ -422,8 +416,7 @@ void ClockTest::timeBarSteppedByRecord14()
 {
     QFETCH(int, record14);
     QFETCH(int, steps);
-    TestClock clock;
-    Host host(clock);
+    Host host;
     host.set({{TimeBar, record14}});
     QVERIFY(host.ticks(3));
     QCOMPARE(host.timeBarSteps, steps);
@@ -431,8 +424,7 @@ void ClockTest::timeBarSteppedByRecord14()
 
 void ClockTest::questionSecondsSaturate()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
     host.seconds[1] = 32766;
     QVERIFY(host.ticks(3));
     QCOMPARE(host.seconds[1], int16_t(32767));
@@ -440,8 +432,8 @@ void ClockTest::questionSecondsSaturate()
 
 void ClockTest::modalWindowDefersThePrompt()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1}, {TimeCounter, 1}, {TimeBar, 1}});
     host.answers = {true};
     QVERIFY(host.ticks(100));
@@ -467,8 +459,7 @@ void ClockTest::modalWindowDefersThePrompt()
 
 void ClockTest::holdGoesOnUnderAModalWindow()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
     host.set({{MinimumSecondsPerQuestion, 20}, {PenaltyHolds, 1}});
     host.maxPos = 5;
     host.modal = true;
@@ -481,8 +472,8 @@ void ClockTest::holdGoesOnUnderAModalWindow()
 
 void ClockTest::promptUnderItsOwnBoxComesOnceAfterIt()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1}});
     host.answers = {false, false};
     bool nested = false;
@@ -504,8 +495,8 @@ void ClockTest::promptUnderItsOwnBoxComesOnceAfterIt()
 
 void ClockTest::deferredPromptDroppedAfterAMove()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1}});
     host.modal = true;
     QVERIFY(host.ticks(121));
@@ -520,8 +511,8 @@ void ClockTest::deferredPromptDroppedAfterAMove()
 
 void ClockTest::modalWindowDefersTheTimedEnd()
 {
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{TimeForTestMinutes, 10}});
     host.modal = true;
     QVERIFY(host.ticks(700));
@@ -548,8 +539,8 @@ void ClockTest::aTickLeavesThePromptAndTheEndToRunDeferred()
     QFETCH(int, record34);
     QFETCH(int, record35);
     QFETCH(int, dueAt);
-    TestClock clock;
-    Host host(clock);
+    Host host;
+    TestClock &clock = host.clock;
     host.set({{TimePerQuestionMinutes, record34}, {TimeForTestMinutes, record35}, {NextLeavesUnanswered, 1}});
     // With no window open, the tick at which it falls due and the ticks after it still only
     // count: nothing is asked and nothing ends inside a tick.
