@@ -33,8 +33,8 @@ struct Window {
             fonts << QStringLiteral("Hidden %1").arg(i);
         run.fake.fonts.fonts = fonts + QStringList{"Times New Roman", "DejaVu Sans", "Arial"};
         run.start();
-        run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                          QStringLiteral("1234"));
+        run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                              QStringLiteral("1234"));
         view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
     QColor textBack(int i) const { return view->textOtg(i)->palette().color(QPalette::Base); }

@@ -28,9 +28,9 @@ struct Window {
         : run({{CopyingAllowed, 0}, {ResultsFileNumber, 1}, {ResultsFileFormat, 1}})
     {
         run.start();
-        run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                          QStringLiteral("1234"));
-        run.writeHeader();
+        run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                              QStringLiteral("1234"));
+        run.t().writeHeader();
         view.useRealClipboard(run.t());
         view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
@@ -167,7 +167,7 @@ void GuiCopyExitTest::exitWithYesLeavesReport()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.answer(1, QStringLiteral("1010"));
+    w.run.t().answer(1, QStringLiteral("1010"));
     QString question;
     whenMessageBox([&](QMessageBox *box) {
         question = box->text();
