@@ -5,14 +5,18 @@
 // so that a box that never comes fails the test instead of hanging it.
 // Typing any text, Cyrillic included, as key events (QTest::keyClicks takes Latin-1 only).
 
+#include "app/colour_dialog_view.h"
 #include "support/gui_window.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -68,15 +72,42 @@ inline void typeKeys(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// The widget that takes the mouse of a text box: the viewport of a scrolled one (a
+// QPlainTextEdit), else the box itself. The keys go to the box.
+inline QWidget *mouseTarget(QWidget *box)
+{
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+        return area->viewport();
+    return box;
+}
+
 // Pastes text through the clipboard into a widget with Ctrl+V (after a click into it).
 inline void pasteInto(QWidget *widget, const QString &text)
 {
     QApplication::clipboard()->setText(text);
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
-        QTest::mouseClick(area->viewport(), Qt::LeftButton);
-    else
-        QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseClick(mouseTarget(widget), Qt::LeftButton);
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Clicks "Цвят/шрифт" on the window's menu bar and acts on the colour dialog while it is open.
+// A dialog still open after act (a check that failed half-way) is closed, so that the test
+// ends instead of waiting. Returns whether the dialog opened; it has closed by then.
+inline bool inColourDialog(MainView *view, const std::function<void(ColourDialogView *)> &act)
+{
+    bool seen = false;
+    whenShown<ColourDialogView>(
+        [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
+        [&seen, act](ColourDialogView *dialog) {
+            seen = true;
+            QPointer<ColourDialogView> open(dialog);
+            act(dialog);
+            if (open && open->isVisible())
+                open->close();
+        });
+    QMenuBar *bar = view->menuBar();
+    QAction *colour = bar->actions().at(1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(colour).center());
+    return seen;
 }
 
 } // namespace veriton::test
