@@ -64,10 +64,15 @@ void RunFixture::runQueued()
     }
 }
 
+void RunFixture::tickEvent()
+{
+    run_->handleEvent([this] { run_->Timer1_Timer(); });
+}
+
 void RunFixture::tick(int n)
 {
     for (int i = 0; i < n; ++i) {
-        run_->handleEvent([this] { run_->Timer1_Timer(); });
+        tickEvent();
         runQueued();
     }
 }

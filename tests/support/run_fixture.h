@@ -69,6 +69,8 @@ public:
     // Runs the events that the logic queued, in order, each as an event of the window, until
     // none is left (those queued meanwhile included).
     void runQueued();
+    // One tick of the test clock as an event of the window; the events it queues stay queued.
+    void tickEvent();
     // n seconds of the test clock as the window brings them: each tick as an event of the
     // window, then the events it queued.
     void tick(int n = 1);
