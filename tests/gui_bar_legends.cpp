@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -110,19 +109,12 @@ void GuiBarLegendsTest::pressGoesToTheWindow()
     QVERIFY(legend->isVisible());
     QApplication::clipboard()->setText(QStringLiteral("преписано"));
 
-    int shown = 0;
-    connect(w.view->helpMenu(), &QMenu::aboutToShow, this, [&shown] { ++shown; });
-    QTimer closer; // closes every pop-up menu that opens, so that a second one would be counted
-    connect(&closer, &QTimer::timeout, this, [] {
-        if (QMenu *menu = openPopupMenu())
-            menu->close();
-    });
-    closer.start(5);
     const QPoint at = w.inWindow(legend);
-    QTest::mousePress(w.view->windowHandle(), Qt::RightButton, {}, at);
-    QTest::mouseRelease(w.view->windowHandle(), Qt::RightButton, {}, at);
-    QTest::qWait(50);
-    closer.stop();
+    const QList<QMenu *> menus = popupMenusShownBy([&] {
+        QTest::mousePress(w.view->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(w.view->windowHandle(), Qt::RightButton, {}, at);
+    });
+    const int shown = int(menus.count(w.view->helpMenu()));
     QCOMPARE(shown, 1);
     QCOMPARE(QApplication::clipboard()->text(), QString());
     QCOMPARE(w.view->endStatus(), -1);

@@ -148,19 +148,14 @@ void GuiCopyExitTest::rightPressInsideDisabledListPopsUpHelpOnce()
     w.view->refresh();
     QLineEdit *field = w.view->klas(0)->lineEdit();
     QVERIFY(!field->isEnabled());
-    int menus = 0;
-    std::function<void(QMenu *)> closeMenu = [&](QMenu *menu) {
-        ++menus;
-        QCOMPARE(menu, w.view->helpMenu());
-        menu->close();
-        whenPopupMenu(closeMenu); // a second one, were it to come
-    };
-    whenPopupMenu(closeMenu);
     const QPoint centre = field->rect().center();
-    QTest::mousePress(field, Qt::RightButton, {}, centre);
-    QTest::mouseRelease(field, Qt::RightButton, {}, centre);
-    QTest::qWait(50);
-    QCOMPARE(menus, 1);
+    const QList<QMenu *> menus = popupMenusShownBy([&] {
+        QTest::mousePress(field, Qt::RightButton, {}, centre);
+        QTest::mouseRelease(field, Qt::RightButton, {}, centre);
+    });
+    for (QMenu *menu : menus)
+        QCOMPARE(menu, w.view->helpMenu());
+    QCOMPARE(menus.size(), 1);
 }
 
 void GuiCopyExitTest::exitWithYesLeavesReport()

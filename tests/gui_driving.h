@@ -65,6 +65,35 @@ inline void whenPopupMenu(std::function<void(QMenu *)> act)
     whenShown<QMenu>(openPopupMenu, std::move(act));
 }
 
+// Runs act (presses that may pop up menus) and returns the pop-up menus shown meanwhile and in
+// the short while after, in order. Every pop-up menu is closed as soon as it is open, so that a
+// second one would show too. The watch and its closing timer end with the call.
+inline QList<QMenu *> popupMenusShownBy(const std::function<void()> &act)
+{
+    struct ShowWatch : QObject {
+        QList<QMenu *> shown;
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *menu = qobject_cast<QMenu *>(object))
+                    shown.append(menu);
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &closer, [] {
+        if (QMenu *menu = openPopupMenu())
+            menu->close();
+    });
+    closer.start(5);
+    act();
+    QTest::qWait(50);
+    closer.stop();
+    qApp->removeEventFilter(&watch);
+    return watch.shown;
+}
+
 // Types text into a widget, one key press and release per character, as a keyboard does.
 inline void typeKeys(QWidget *widget, const QString &text)
 {
