@@ -184,7 +184,7 @@ void CopyExitTest::exitBeforeRegistration()
     QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
     QVERIFY(!run.t().holdsRetakeMarker());
     QVERIFY(!QFile::exists(markerPath(run)));
-    QVERIFY(!QFile::exists(run.resultsPath()));
+    QVERIFY(!QFile::exists(run.t().resultsPath()));
     QCOMPARE(run.t().content().row(AnswerList(0), 7), QString());
 }
 

@@ -192,7 +192,7 @@ void ResultsFileTest::workedExample()
     QuizRun run(exampleSettings(kind));
     playExample(run);
     const QString path = run.fake.drive.testFile(fileName);
-    QCOMPARE(run.resultsPath(), path);
+    QCOMPARE(run.t().resultsPath(), path);
     QCOMPARE(run.resultsBytes(), exampleHeader(separator));
 
     run.fake.dialogs.answers = {AnswerYes};
@@ -414,7 +414,7 @@ void ResultsFileTest::headerDeletesLeftover()
 {
     QuizRun run(exampleSettings(1));
     run.start();
-    QFile leftover(run.resultsPath());
+    QFile leftover(run.t().resultsPath());
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     leftover.write("an earlier report\r\n");
     leftover.close();
@@ -442,7 +442,7 @@ void ResultsFileTest::reportWhenHeaderGone()
     if (folderToo)
         QVERIFY(QDir(folder).removeRecursively());
     else
-        QVERIFY(QFile::remove(run.resultsPath()));
+        QVERIFY(QFile::remove(run.t().resultsPath()));
     run.fake.dialogs.answers = {AnswerYes};
     QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
     QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
@@ -515,7 +515,7 @@ void ResultsFileTest::headerFolderReadOnly()
     QCOMPARE(box.title, QStringLiteral("Веритон"));
     QVERIFY(box.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QVERIFY(box.text.contains(files.reason));
-    QVERIFY(!QFile::exists(run.resultsPath()));
+    QVERIFY(!QFile::exists(run.t().resultsPath()));
 
     // Once the folder takes writes again, the next try writes the header.
     files.readOnly = false;
@@ -556,7 +556,7 @@ void ResultsFileTest::reportDiskFull()
     QuizRun run(exampleSettings(1));
     playExample(run);
     const QByteArray header = run.resultsBytes();
-    const QString path = run.resultsPath();
+    const QString path = run.t().resultsPath();
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -593,7 +593,7 @@ void ResultsFileTest::reportKilledBeforeRename()
     QuizRun run(exampleSettings(1));
     playExample(run);
     const QByteArray header = run.resultsBytes();
-    const QString path = run.resultsPath();
+    const QString path = run.t().resultsPath();
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);

@@ -1,7 +1,6 @@
 #include "support/run_fixture.h"
 
 #include "platform/cp1251.h"
-#include "run/results_file_name.h"
 
 #include <QFile>
 
@@ -77,15 +76,9 @@ void RunFixture::tick(int n)
     }
 }
 
-QString RunFixture::resultsPath() const
-{
-    const RunUnderTest &t = *run_;
-    return t.localPath(resultsFileName(t.setup().TestName, t.setting(ResultsFileNumber), t.setting(ResultsFileFormat)));
-}
-
 QByteArray RunFixture::resultsBytes() const
 {
-    return readFileBytes(resultsPath());
+    return readFileBytes(run_->resultsPath());
 }
 
 int endStatus(const std::function<void()> &action)

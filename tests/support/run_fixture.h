@@ -76,7 +76,6 @@ public:
     void tick(int n = 1);
 
     // ---- The results file -------------------------------------------------------------------
-    QString resultsPath() const; // local path of the results file
     // The bytes of the results file as the run left them (empty when there is none).
     QByteArray resultsBytes() const;
 
