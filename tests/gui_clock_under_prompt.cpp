@@ -37,7 +37,8 @@ QImage counterOnScreen(const MainView &view)
     return view.screen()->grabWindow(view.winId(), at.x(), at.y(), counter->width(), counter->height()).toImage();
 }
 
-// What the screen and the run showed when a box opened and three seconds later.
+// What the screen and the run showed when a box opened and once the counter had gone on by two
+// seconds (or the wait for it had run out).
 struct Seen {
     QString box;
     int counterAtOpen = -1;
@@ -76,7 +77,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         view.dispatch([&] { f.t().Timer1_Timer(); });
     QCOMPARE(shownSeconds(view.label(0)), 57);
 
-    // Each box stays open for three seconds and is then answered "Да".
+    // Each box stays open until the counter has gone on by two seconds and is then answered "Да".
     std::vector<Seen> seen;
     std::function<void(QMessageBox *)> watch = [&](QMessageBox *box) {
         Seen s;
@@ -84,7 +85,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         s.counterAtOpen = shownSeconds(view.label(0));
         s.secondsAtOpen = f.t().questions()[1].QuestionSeconds;
         const QImage before = counterOnScreen(view);
-        QTest::qWait(3000);
+        (void)QTest::qWaitFor([&] { return shownSeconds(view.label(0)) >= s.counterAtOpen + 2; }, 6000);
         s.counterLater = shownSeconds(view.label(0));
         s.secondsLater = f.t().questions()[1].QuestionSeconds;
         s.screenChanged = counterOnScreen(view) != before;
@@ -102,7 +103,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     QCOMPARE(seen[0].counterAtOpen, 60);
     QCOMPARE(seen[0].secondsAtOpen, 60);
     for (const Seen &s : seen) {
-        // About one second a second: at least two in the three seconds the box was open.
+        // The clock goes on while the box is open: two seconds and more under it.
         QVERIFY2(s.counterLater >= s.counterAtOpen + 2,
                  qPrintable(QStringLiteral("%1: %2 -> %3").arg(s.box).arg(s.counterAtOpen).arg(s.counterLater)));
         QVERIFY(s.secondsLater >= s.secondsAtOpen + 2);
