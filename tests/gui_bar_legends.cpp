@@ -39,10 +39,7 @@ struct Window {
     void reachAnswersBar()
     {
         while (run.t().navigation().position() < 5) {
-            QAbstractButton *first = view->option(1)->isVisible()
-                ? static_cast<QAbstractButton *>(view->option(1))
-                : view->check(1);
-            QTest::mouseClick(first, Qt::LeftButton);
+            QTest::mouseClick(firstAnswerBox(*view.get(), run.t()), Qt::LeftButton);
             QTest::mouseClick(view->button(NextButton), Qt::LeftButton);
         }
         view.useRealBoxes(run.t());

@@ -4,7 +4,7 @@
 #include "content/test_content.h"
 #include "platform/cp1251.h"
 #include "support/fakes.h"
-#include "support/gui_window.h"
+#include "gui_driving.h"
 #include "support/sample_settings.h"
 
 #include <QAction>
@@ -56,9 +56,7 @@ private slots:
             QCOMPARE(logic.navigation().position(), int16_t(p));
             QVERIFY(view.textOtg(0)->toPlainText().startsWith(QStringLiteral(" %1. ").arg(p)));
             // Mark the first answer in whichever kind of box the question uses.
-            QAbstractButton *box = logic.singleAnswerMode() == 1
-                ? static_cast<QAbstractButton *>(view.option(1))
-                : static_cast<QAbstractButton *>(view.check(1));
+            QAbstractButton *box = firstAnswerBox(view, logic);
             QVERIFY(box->isVisible() && box->isEnabled());
             QTest::mouseClick(box, Qt::LeftButton);
             QVERIFY(box->isChecked());

@@ -29,14 +29,6 @@ int shownSeconds(const QLabel *counter)
     return ok ? seconds : -1;
 }
 
-// The counter as the screen shows it.
-QImage counterOnScreen(const MainView &view)
-{
-    const QLabel *counter = view.label(0);
-    const QPoint at = counter->mapTo(&view, QPoint(0, 0));
-    return view.screen()->grabWindow(view.winId(), at.x(), at.y(), counter->width(), counter->height()).toImage();
-}
-
 // What the screen and the run showed when a box opened and once the counter had gone on by two
 // seconds (or the wait for it had run out).
 struct Seen {
@@ -84,11 +76,11 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         s.box = box->text();
         s.counterAtOpen = shownSeconds(view.label(0));
         s.secondsAtOpen = f.t().questions()[1].QuestionSeconds;
-        const QImage before = counterOnScreen(view);
+        const QImage before = onScreen(view.label(0));
         (void)QTest::qWaitFor([&] { return shownSeconds(view.label(0)) >= s.counterAtOpen + 2; }, 6000);
         s.counterLater = shownSeconds(view.label(0));
         s.secondsLater = f.t().questions()[1].QuestionSeconds;
-        s.screenChanged = counterOnScreen(view) != before;
+        s.screenChanged = onScreen(view.label(0)) != before;
         seen.push_back(s);
         if (seen.size() < 2)
             whenMessageBox(watch);

@@ -11,12 +11,16 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -110,6 +114,13 @@ inline QWidget *mouseTarget(QWidget *box)
     return box;
 }
 
+// Clicks into an entry, as the learner does, and types.
+inline void typeInto(QWidget *entry, const QString &text)
+{
+    QTest::mouseClick(mouseTarget(entry), Qt::LeftButton);
+    typeKeys(entry, text);
+}
+
 // Pastes text through the clipboard into a widget with Ctrl+V (after a click into it).
 inline void pasteInto(QWidget *widget, const QString &text)
 {
@@ -137,6 +148,25 @@ inline bool inColourDialog(MainView *view, const std::function<void(ColourDialog
     QAction *colour = bar->actions().at(1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(colour).center());
     return seen;
+}
+
+// The box of the first answer of the question on screen, of the kind the question uses: its
+// option button when the run takes one answer, else its check box.
+inline QAbstractButton *firstAnswerBox(const MainView &view, const RunUnderTest &logic)
+{
+    if (logic.singleAnswerMode() == 1)
+        return view.option(1);
+    return view.check(1);
+}
+
+// What the screen shows of a widget: its part of the window as last painted. Unlike
+// QWidget::grab(), which paints afresh, it misses a change that the widget was never asked to
+// repaint.
+inline QImage onScreen(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height()).toImage();
 }
 
 } // namespace veriton::test

@@ -152,12 +152,9 @@ struct Window {
     // Registers as the learner does and stands at question 1, which asks for a justification.
     void registerLearner()
     {
-        QTest::mouseClick(name(), Qt::LeftButton);
-        typeKeys(name(), QStringLiteral("Ана"));
-        QTest::mouseClick(number(), Qt::LeftButton);
-        typeKeys(number(), QStringLiteral("1"));
-        QTest::mouseClick(klass(), Qt::LeftButton);
-        typeKeys(klass(), QStringLiteral("9а"));
+        typeInto(name(), QStringLiteral("Ана"));
+        typeInto(number(), QStringLiteral("1"));
+        typeInto(klass(), QStringLiteral("9а"));
         // The first question asks for a justification and says so in a box.
         whenMessageBox([](QMessageBox *box) { box->buttons().constFirst()->click(); });
         QTest::mouseClick(view->button(EnterButton), Qt::LeftButton);
@@ -261,10 +258,8 @@ void GuiPasteTest::pasteIntoEveryTextBox()
         break;
     case Box::ColourSample: break;
     }
-    if (!readOnly) {
-        QTest::mouseClick(mouseTarget(target), Qt::LeftButton);
-        typeKeys(target, QStringLiteral("Ан"));
-    }
+    if (!readOnly)
+        typeInto(target, QStringLiteral("Ан"));
     before = textOf(target);
     fillClipboard(held);
     paste(target, gesture);
