@@ -182,7 +182,7 @@ void RandomLearnerTest::resultsShapeChecker()
     QFETCH(bool, whole);
     QuizLayout quiz;
     quiz.keys[16] = QStringLiteral("1000001"); // the last question asks for a justification too
-    QuizRun run({{33, 1}, {37, double(format)}}, DriveFixed, quiz);
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, double(format)}}, DriveFixed, quiz);
     run.start();
     run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"), QStringLiteral("1234"));
     QVERIFY(run.t().writeHeader());
