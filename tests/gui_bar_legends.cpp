@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -40,10 +39,7 @@ struct Window {
     void reachAnswersBar()
     {
         while (run.t().navigation().position() < 5) {
-            QAbstractButton *first = view->option(1)->isVisible()
-                ? static_cast<QAbstractButton *>(view->option(1))
-                : view->check(1);
-            QTest::mouseClick(first, Qt::LeftButton);
+            QTest::mouseClick(firstAnswerBox(*view.get(), run.t()), Qt::LeftButton);
             QTest::mouseClick(view->button(NextButton), Qt::LeftButton);
         }
         view.useRealBoxes(run.t());
@@ -110,19 +106,12 @@ void GuiBarLegendsTest::pressGoesToTheWindow()
     QVERIFY(legend->isVisible());
     QApplication::clipboard()->setText(QStringLiteral("преписано"));
 
-    int shown = 0;
-    connect(w.view->helpMenu(), &QMenu::aboutToShow, this, [&shown] { ++shown; });
-    QTimer closer; // closes every pop-up menu that opens, so that a second one would be counted
-    connect(&closer, &QTimer::timeout, this, [] {
-        if (QMenu *menu = openPopupMenu())
-            menu->close();
-    });
-    closer.start(5);
     const QPoint at = w.inWindow(legend);
-    QTest::mousePress(w.view->windowHandle(), Qt::RightButton, {}, at);
-    QTest::mouseRelease(w.view->windowHandle(), Qt::RightButton, {}, at);
-    QTest::qWait(50);
-    closer.stop();
+    const QList<QMenu *> menus = popupMenusShownBy([&] {
+        QTest::mousePress(w.view->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(w.view->windowHandle(), Qt::RightButton, {}, at);
+    });
+    const int shown = int(menus.count(w.view->helpMenu()));
     QCOMPARE(shown, 1);
     QCOMPARE(QApplication::clipboard()->text(), QString());
     QCOMPARE(w.view->endStatus(), -1);

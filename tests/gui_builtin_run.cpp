@@ -4,9 +4,8 @@
 #include "content/test_content.h"
 #include "platform/cp1251.h"
 #include "support/fakes.h"
-#include "support/gui_window.h"
-#include "support/settings_writer.h"
-#include "tools/settings_source.h"
+#include "gui_driving.h"
+#include "support/sample_settings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,14 +28,10 @@ private slots:
         FakePlatform platform;
         // The sample settings, with the explanation pictures shown at once: seventeen reveals
         // would take a minute and a half (gui_pictures watches one).
-        QFile sample(QStringLiteral(VERITON_SOURCE_DIR "/sample/MERIDAX.settings.txt"));
-        QVERIFY(sample.open(QIODevice::ReadOnly));
-        SettingsSource source;
-        QString error;
-        QVERIFY2(parseSettingsSource(QString::fromUtf8(sample.readAll()), &source, &error), qPrintable(error));
-        QCOMPARE(source.values.value(TiledReveal), 1.0);
-        source.values[TiledReveal] = 0;
-        writeSettingsFile(platform, QStringLiteral("MERIDAX"), source.values, source.grades, source.records);
+        const SampleSettings sample;
+        QVERIFY2(sample.error.isEmpty(), qPrintable(sample.error));
+        QCOMPARE(sample.source.values.value(TiledReveal), 1.0);
+        sample.write(platform, {{TiledReveal, 0}});
         platform.random.values = {0.0f, 0.5f, 0.01f, 0.03f, 0.0f, 0.02f}; // answer order 2413
         RunUnderTest logic(platform.services(), TestContent::builtIn());
         logic.Form_Load();
@@ -61,9 +56,7 @@ private slots:
             QCOMPARE(logic.navigation().position(), int16_t(p));
             QVERIFY(view.textOtg(0)->toPlainText().startsWith(QStringLiteral(" %1. ").arg(p)));
             // Mark the first answer in whichever kind of box the question uses.
-            QAbstractButton *box = logic.singleAnswerMode() == 1
-                ? static_cast<QAbstractButton *>(view.option(1))
-                : static_cast<QAbstractButton *>(view.check(1));
+            QAbstractButton *box = firstAnswerBox(view, logic);
             QVERIFY(box->isVisible() && box->isEnabled());
             QTest::mouseClick(box, Qt::LeftButton);
             QVERIFY(box->isChecked());

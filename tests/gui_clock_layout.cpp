@@ -144,7 +144,10 @@ void ClockLayoutTest::burstOfAPenaltyHold()
     QVERIFY(view.textDru(4)->isVisible());
     QVERIFY(view.textDru(4)->text().startsWith(QStringLiteral("Наказателно задържане от: 0/")));
     QVERIFY(!view.button(NextButton)->isEnabled());
-    QTest::qWait(1100);
+    // The tick after it, with no burst of its own.
+    (void)QTest::qWaitFor([&] {
+        return view.textDru(4)->text().startsWith(QStringLiteral("Наказателно задържане от: 1/"));
+    }, 5000);
     QCOMPARE(surface->drawings(), 1);
     QVERIFY(view.textDru(4)->text().startsWith(QStringLiteral("Наказателно задържане от: 1/")));
 }

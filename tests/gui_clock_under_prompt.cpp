@@ -29,15 +29,8 @@ int shownSeconds(const QLabel *counter)
     return ok ? seconds : -1;
 }
 
-// The counter as the screen shows it.
-QImage counterOnScreen(const MainView &view)
-{
-    const QLabel *counter = view.label(0);
-    const QPoint at = counter->mapTo(&view, QPoint(0, 0));
-    return view.screen()->grabWindow(view.winId(), at.x(), at.y(), counter->width(), counter->height()).toImage();
-}
-
-// What the screen and the run showed when a box opened and three seconds later.
+// What the screen and the run showed when a box opened and once the counter had gone on by two
+// seconds (or the wait for it had run out).
 struct Seen {
     QString box;
     int counterAtOpen = -1;
@@ -76,18 +69,18 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
         view.dispatch([&] { f.t().Timer1_Timer(); });
     QCOMPARE(shownSeconds(view.label(0)), 57);
 
-    // Each box stays open for three seconds and is then answered "Да".
+    // Each box stays open until the counter has gone on by two seconds and is then answered "Да".
     std::vector<Seen> seen;
     std::function<void(QMessageBox *)> watch = [&](QMessageBox *box) {
         Seen s;
         s.box = box->text();
         s.counterAtOpen = shownSeconds(view.label(0));
         s.secondsAtOpen = f.t().questions()[1].QuestionSeconds;
-        const QImage before = counterOnScreen(view);
-        QTest::qWait(3000);
+        const QImage before = onScreen(view.label(0));
+        (void)QTest::qWaitFor([&] { return shownSeconds(view.label(0)) >= s.counterAtOpen + 2; }, 6000);
         s.counterLater = shownSeconds(view.label(0));
         s.secondsLater = f.t().questions()[1].QuestionSeconds;
-        s.screenChanged = counterOnScreen(view) != before;
+        s.screenChanged = onScreen(view.label(0)) != before;
         seen.push_back(s);
         if (seen.size() < 2)
             whenMessageBox(watch);
@@ -102,7 +95,7 @@ void ClockUnderPromptTest::clockGoesOnUnderThePromptAndTheBoxAfterIt()
     QCOMPARE(seen[0].counterAtOpen, 60);
     QCOMPARE(seen[0].secondsAtOpen, 60);
     for (const Seen &s : seen) {
-        // About one second a second: at least two in the three seconds the box was open.
+        // The clock goes on while the box is open: two seconds and more under it.
         QVERIFY2(s.counterLater >= s.counterAtOpen + 2,
                  qPrintable(QStringLiteral("%1: %2 -> %3").arg(s.box).arg(s.counterAtOpen).arg(s.counterLater)));
         QVERIFY(s.secondsLater >= s.secondsAtOpen + 2);

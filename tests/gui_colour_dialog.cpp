@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -33,36 +32,14 @@ struct Window {
             fonts << QStringLiteral("Hidden %1").arg(i);
         run.fake.fonts.fonts = fonts + QStringList{"Times New Roman", "DejaVu Sans", "Arial"};
         run.start();
-        run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                          QStringLiteral("1234"));
+        run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                              QStringLiteral("1234"));
         view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
     QColor textBack(int i) const { return view->textOtg(i)->palette().color(QPalette::Base); }
     QColor windowColour() const
     {
         return view->centralWidget()->palette().color(QPalette::Window);
-    }
-
-    // Clicks "Цвят/шрифт" on the menu bar and acts on the dialog while it is open. Returns
-    // when the dialog has closed and the window shows the result.
-    bool openDialog(const std::function<void(ColourDialogView *)> &act)
-    {
-        bool seen = false;
-        whenShown<ColourDialogView>(
-            [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
-            [&seen, act](ColourDialogView *dialog) {
-                seen = true;
-                QPointer<ColourDialogView> open(dialog);
-                act(dialog);
-                // A check that failed half-way leaves the dialog open: close it, so that the
-                // test ends instead of waiting.
-                if (open && open->isVisible())
-                    open->close();
-            });
-        QMenuBar *bar = view->menuBar();
-        QAction *colour = bar->actions().at(1);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(colour).center());
-        return seen;
     }
 
     QuizRun run;
@@ -98,7 +75,7 @@ private slots:
     void dialogAsDesigned()
     {
         Window w;
-        const bool seen = w.openDialog([](ColourDialogView *dialog) {
+        const bool seen = inColourDialog(w.view.get(), [](ColourDialogView *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Формиране на цвят/избор на шрифт"));
             QCOMPARE(dialog->slider(0)->maximum(), 255);
             QCOMPARE(dialog->slider(0)->value(), 65);
@@ -125,7 +102,7 @@ private slots:
     {
         Window w;
         QCOMPARE(w.textBack(1), QColor(18, 70, 30));
-        const bool seen = w.openDialog([](ColourDialogView *dialog) {
+        const bool seen = inColourDialog(w.view.get(), [](ColourDialogView *dialog) {
             clickOption(dialog->option(TextBackTarget));
             QCOMPARE(dialog->slider(0)->value(), 18);
             QTest::keyClick(dialog->slider(0), Qt::Key_End);
@@ -148,7 +125,7 @@ private slots:
         QCOMPARE(w.windowColour(), QColor(65, 0, 0));
 
         // Opened again, it starts from what was saved; moved and cancelled, nothing changes.
-        QVERIFY(w.openDialog([](ColourDialogView *dialog) {
+        QVERIFY(inColourDialog(w.view.get(), [](ColourDialogView *dialog) {
             clickOption(dialog->option(TextBackTarget));
             QCOMPARE(dialog->slider(0)->value(), 255);
             QTest::keyClick(dialog->slider(1), Qt::Key_Home);
@@ -164,7 +141,7 @@ private slots:
     void saveKeepsTheButtonBlue()
     {
         Window w;
-        const bool seen = w.openDialog([](ColourDialogView *dialog) {
+        const bool seen = inColourDialog(w.view.get(), [](ColourDialogView *dialog) {
             clickOption(dialog->option(ButtonTarget));
             QCOMPARE(dialog->slider(2)->value(), 0);
             QTest::keyClick(dialog->slider(2), Qt::Key_End);
@@ -184,7 +161,7 @@ private slots:
         // Opened again, the button colour's sliders stand where they were saved.
         QList<int> sliders;
         QColor swatch;
-        QVERIFY(w.openDialog([&sliders, &swatch](ColourDialogView *dialog) {
+        QVERIFY(inColourDialog(w.view.get(), [&sliders, &swatch](ColourDialogView *dialog) {
             clickOption(dialog->option(ButtonTarget));
             sliders = {dialog->slider(0)->value(), dialog->slider(1)->value(), dialog->slider(2)->value()};
             swatch = dialog->swatch()->palette().color(QPalette::Window);
@@ -204,7 +181,7 @@ private slots:
     {
         QFETCH(bool, closeButton);
         Window w;
-        const bool seen = w.openDialog([closeButton](ColourDialogView *dialog) {
+        const bool seen = inColourDialog(w.view.get(), [closeButton](ColourDialogView *dialog) {
             QTest::keyClick(dialog->slider(1), Qt::Key_End);
             QCOMPARE(dialog->swatch()->palette().color(QPalette::Window), QColor(65, 255, 0));
             clickOption(dialog->option(TextTarget));
@@ -223,7 +200,7 @@ private slots:
         // Opened again, it starts from the window's colours.
         int red = -1;
         int green = -1;
-        QVERIFY(w.openDialog([&red, &green](ColourDialogView *dialog) {
+        QVERIFY(inColourDialog(w.view.get(), [&red, &green](ColourDialogView *dialog) {
             red = dialog->slider(0)->value();
             green = dialog->slider(1)->value();
             clickMenu(dialog, dialog->cancelAction());

@@ -28,9 +28,9 @@ struct Window {
         : run({{CopyingAllowed, 0}, {ResultsFileNumber, 1}, {ResultsFileFormat, 1}})
     {
         run.start();
-        run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                          QStringLiteral("1234"));
-        run.writeHeader();
+        run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                              QStringLiteral("1234"));
+        run.t().writeHeader();
         view.useRealClipboard(run.t());
         view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
@@ -148,26 +148,21 @@ void GuiCopyExitTest::rightPressInsideDisabledListPopsUpHelpOnce()
     w.view->refresh();
     QLineEdit *field = w.view->klas(0)->lineEdit();
     QVERIFY(!field->isEnabled());
-    int menus = 0;
-    std::function<void(QMenu *)> closeMenu = [&](QMenu *menu) {
-        ++menus;
-        QCOMPARE(menu, w.view->helpMenu());
-        menu->close();
-        whenPopupMenu(closeMenu); // a second one, were it to come
-    };
-    whenPopupMenu(closeMenu);
     const QPoint centre = field->rect().center();
-    QTest::mousePress(field, Qt::RightButton, {}, centre);
-    QTest::mouseRelease(field, Qt::RightButton, {}, centre);
-    QTest::qWait(50);
-    QCOMPARE(menus, 1);
+    const QList<QMenu *> menus = popupMenusShownBy([&] {
+        QTest::mousePress(field, Qt::RightButton, {}, centre);
+        QTest::mouseRelease(field, Qt::RightButton, {}, centre);
+    });
+    for (QMenu *menu : menus)
+        QCOMPARE(menu, w.view->helpMenu());
+    QCOMPARE(menus.size(), 1);
 }
 
 void GuiCopyExitTest::exitWithYesLeavesReport()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    w.run.answer(1, QStringLiteral("1010"));
+    w.run.t().answer(1, QStringLiteral("1010"));
     QString question;
     whenMessageBox([&](QMessageBox *box) {
         question = box->text();

@@ -5,14 +5,22 @@
 // so that a box that never comes fails the test instead of hanging it.
 // Typing any text, Cyrillic included, as key events (QTest::keyClicks takes Latin-1 only).
 
+#include "app/colour_dialog_view.h"
 #include "support/gui_window.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -61,6 +69,35 @@ inline void whenPopupMenu(std::function<void(QMenu *)> act)
     whenShown<QMenu>(openPopupMenu, std::move(act));
 }
 
+// Runs act (presses that may pop up menus) and returns the pop-up menus shown meanwhile and in
+// the short while after, in order. Every pop-up menu is closed as soon as it is open, so that a
+// second one would show too. The watch and its closing timer end with the call.
+inline QList<QMenu *> popupMenusShownBy(const std::function<void()> &act)
+{
+    struct ShowWatch : QObject {
+        QList<QMenu *> shown;
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *menu = qobject_cast<QMenu *>(object))
+                    shown.append(menu);
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &closer, [] {
+        if (QMenu *menu = openPopupMenu())
+            menu->close();
+    });
+    closer.start(5);
+    act();
+    QTest::qWait(50);
+    closer.stop();
+    qApp->removeEventFilter(&watch);
+    return watch.shown;
+}
+
 // Types text into a widget, one key press and release per character, as a keyboard does.
 inline void typeKeys(QWidget *widget, const QString &text)
 {
@@ -68,15 +105,68 @@ inline void typeKeys(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// The widget that takes the mouse of a text box: the viewport of a scrolled one (a
+// QPlainTextEdit), else the box itself. The keys go to the box.
+inline QWidget *mouseTarget(QWidget *box)
+{
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+        return area->viewport();
+    return box;
+}
+
+// Clicks into an entry, as the learner does, and types.
+inline void typeInto(QWidget *entry, const QString &text)
+{
+    QTest::mouseClick(mouseTarget(entry), Qt::LeftButton);
+    typeKeys(entry, text);
+}
+
 // Pastes text through the clipboard into a widget with Ctrl+V (after a click into it).
 inline void pasteInto(QWidget *widget, const QString &text)
 {
     QApplication::clipboard()->setText(text);
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
-        QTest::mouseClick(area->viewport(), Qt::LeftButton);
-    else
-        QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseClick(mouseTarget(widget), Qt::LeftButton);
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Clicks "Цвят/шрифт" on the window's menu bar and acts on the colour dialog while it is open.
+// A dialog still open after act (a check that failed half-way) is closed, so that the test
+// ends instead of waiting. Returns whether the dialog opened; it has closed by then.
+inline bool inColourDialog(MainView *view, const std::function<void(ColourDialogView *)> &act)
+{
+    bool seen = false;
+    whenShown<ColourDialogView>(
+        [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
+        [&seen, act](ColourDialogView *dialog) {
+            seen = true;
+            QPointer<ColourDialogView> open(dialog);
+            act(dialog);
+            if (open && open->isVisible())
+                open->close();
+        });
+    QMenuBar *bar = view->menuBar();
+    QAction *colour = bar->actions().at(1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(colour).center());
+    return seen;
+}
+
+// The box of the first answer of the question on screen, of the kind the question uses: its
+// option button when the run takes one answer, else its check box.
+inline QAbstractButton *firstAnswerBox(const MainView &view, const RunUnderTest &logic)
+{
+    if (logic.singleAnswerMode() == 1)
+        return view.option(1);
+    return view.check(1);
+}
+
+// What the screen shows of a widget: its part of the window as last painted. Unlike
+// QWidget::grab(), which paints afresh, it misses a change that the widget was never asked to
+// repaint.
+inline QImage onScreen(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height()).toImage();
 }
 
 } // namespace veriton::test

@@ -16,10 +16,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -68,14 +66,7 @@ void fillClipboard(Held held)
     }
 }
 
-// The widget that takes the mouse and keys of a text box, and its text.
-QWidget *mouseTarget(QWidget *box)
-{
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
-        return area->viewport();
-    return box;
-}
-
+// The text of a text box.
 QString textOf(QWidget *box)
 {
     if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
@@ -105,14 +96,26 @@ void pasteThroughMenu(QWidget *target, QPoint at)
     QVERIFY(QTest::qWaitFor([&chosen] { return chosen && !QApplication::activePopupWidget(); }, 3000));
 }
 
-// Clicks into the box, goes to the end of its text and pastes with the gesture. The middle
-// button pastes the selection clipboard, at the end of the text where the click lands.
-void paste(QWidget *box, Gesture gesture)
+// The point near the lower right corner of the box where the mouse gestures land: past the end
+// of a short text.
+QPoint nearEnd(QWidget *target)
 {
-    QWidget *target = mouseTarget(box);
-    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 4, target->height() - 4));
+    return QPoint(target->width() - 4, target->height() - 4);
+}
+
+// Clicks into the box and goes to the end of its text.
+void clickToTheEnd(QWidget *box)
+{
+    QTest::mouseClick(mouseTarget(box), Qt::LeftButton, {}, nearEnd(mouseTarget(box)));
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_End);
+}
+
+// Pastes into the box with the gesture. The middle button pastes the selection clipboard, at
+// the end of the text where the click lands.
+void pasteWith(QWidget *box, Gesture gesture)
+{
+    QWidget *target = mouseTarget(box);
     switch (gesture) {
     case Gesture::CtrlV:
         // The Ctrl key goes down first, as on a keyboard.
@@ -121,11 +124,16 @@ void paste(QWidget *box, Gesture gesture)
         QTest::keyRelease(box, Qt::Key_Control);
         break;
     case Gesture::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
-    case Gesture::MiddleClick:
-        QTest::mouseClick(target, Qt::MiddleButton, {}, QPoint(target->width() - 4, target->height() - 4));
-        break;
-    case Gesture::MenuPaste: pasteThroughMenu(target, QPoint(target->width() - 4, target->height() - 4)); break;
+    case Gesture::MiddleClick: QTest::mouseClick(target, Qt::MiddleButton, {}, nearEnd(target)); break;
+    case Gesture::MenuPaste: pasteThroughMenu(target, nearEnd(target)); break;
     }
+}
+
+// Clicks into the box, goes to the end of its text and pastes with the gesture.
+void paste(QWidget *box, Gesture gesture)
+{
+    clickToTheEnd(box);
+    pasteWith(box, gesture);
 }
 
 // A run before registration in the real window with the real clipboard and dialogs.
@@ -144,12 +152,9 @@ struct Window {
     // Registers as the learner does and stands at question 1, which asks for a justification.
     void registerLearner()
     {
-        QTest::mouseClick(name(), Qt::LeftButton);
-        typeKeys(name(), QStringLiteral("Ана"));
-        QTest::mouseClick(number(), Qt::LeftButton);
-        typeKeys(number(), QStringLiteral("1"));
-        QTest::mouseClick(klass(), Qt::LeftButton);
-        typeKeys(klass(), QStringLiteral("9а"));
+        typeInto(name(), QStringLiteral("Ана"));
+        typeInto(number(), QStringLiteral("1"));
+        typeInto(klass(), QStringLiteral("9а"));
         // The first question asks for a justification and says so in a box.
         whenMessageBox([](QMessageBox *box) { box->buttons().constFirst()->click(); });
         QTest::mouseClick(view->button(EnterButton), Qt::LeftButton);
@@ -157,24 +162,6 @@ struct Window {
         // no window active).
         view->activateWindow();
         active = QTest::qWaitForWindowActive(view.get());
-    }
-
-    // Clicks "Цвят/шрифт" on the menu bar and acts on the dialog while it is open.
-    bool inColourDialog(const std::function<void(ColourDialogView *)> &act)
-    {
-        bool seen = false;
-        whenShown<ColourDialogView>(
-            [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
-            [&seen, act](ColourDialogView *dialog) {
-                seen = true;
-                QPointer<ColourDialogView> open(dialog);
-                act(dialog);
-                if (open && open->isVisible())
-                    open->close();
-            });
-        QMenuBar *bar = view->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(1)).center());
-        return seen;
     }
 
     // Leaves through the exit menu with Yes; the results file then holds the report.
@@ -246,7 +233,7 @@ void GuiPasteTest::pasteIntoEveryTextBox()
 
     QString before, after;
     if (box == Box::ColourSample) {
-        QVERIFY(w.inColourDialog([&](ColourDialogView *dialog) {
+        QVERIFY(inColourDialog(w.view.get(), [&](ColourDialogView *dialog) {
             before = dialog->sample()->text();
             fillClipboard(held);
             paste(dialog->sample(), gesture);
@@ -271,10 +258,8 @@ void GuiPasteTest::pasteIntoEveryTextBox()
         break;
     case Box::ColourSample: break;
     }
-    if (!readOnly) {
-        QTest::mouseClick(mouseTarget(target), Qt::LeftButton);
-        typeKeys(target, QStringLiteral("Ан"));
-    }
+    if (!readOnly)
+        typeInto(target, QStringLiteral("Ан"));
     before = textOf(target);
     fillClipboard(held);
     paste(target, gesture);
@@ -324,16 +309,7 @@ void GuiPasteTest::pasteWithoutTextKeepsTheSelection()
         QApplication::clipboard()->setText(QStringLiteral("Ωë")); // nothing the box can keep
     else
         fillClipboard(held);
-    if (gesture == Gesture::CtrlV) {
-        QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
-        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyRelease(target, Qt::Key_Control);
-    } else if (gesture == Gesture::ShiftInsert) {
-        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
-    } else {
-        QWidget *area = mouseTarget(target);
-        pasteThroughMenu(area, QPoint(area->width() / 2, area->height() / 2));
-    }
+    pasteWith(target, gesture);
     QCOMPARE(textOf(target), before);
     QCOMPARE(w.view->endStatus(), -1);
 }

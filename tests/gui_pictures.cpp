@@ -34,8 +34,7 @@ struct Window {
     }
     void registerLearner()
     {
-        QTest::mouseClick(view->textDru(0), Qt::LeftButton);
-        typeKeys(view->textDru(0), QStringLiteral("Иван Петров"));
+        typeInto(view->textDru(0), QStringLiteral("Иван Петров"));
         QTest::mouseClick(view->klas(0)->lineEdit(), Qt::LeftButton);
         QTest::keyClick(view->klas(0), Qt::Key_Down);
         QTest::mouseClick(view->klas(1)->lineEdit(), Qt::LeftButton);
@@ -50,23 +49,13 @@ struct Window {
         QVERIFY(noticed);
     }
     // Marks the first answer in whichever kind of box the question uses.
-    void answer()
-    {
-        QWidget *box = run.t().singleAnswerMode() == 1 ? static_cast<QWidget *>(view->option(1))
-                                                    : static_cast<QWidget *>(view->check(1));
-        QTest::mouseClick(box, Qt::LeftButton);
-    }
+    void answer() { QTest::mouseClick(firstAnswerBox(*view.get(), run.t()), Qt::LeftButton); }
     // The panel's inner area as painted.
     QImage panelImage() const { return view->picturePanel()->surface()->grab().toImage(); }
     // The panel's inner area as the screen shows it: the window as last painted, cut to the
     // panel. Unlike panelImage(), which paints afresh, it misses a change that the panel was
     // never asked to repaint.
-    QImage screenPanelImage() const
-    {
-        const QWidget *inner = view->picturePanel()->surface();
-        const QRect onWindow(inner->mapTo(view.get(), QPoint(0, 0)), inner->size());
-        return view->screen()->grabWindow(view->winId()).toImage().copy(onWindow);
-    }
+    QImage screenPanelImage() const { return onScreen(view->picturePanel()->surface()); }
     // The screen shows the panel as it paints now.
     bool screenShowsPanel() const
     {

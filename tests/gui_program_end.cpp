@@ -35,9 +35,9 @@ void ProgramEndTest::endInsideABoxStopsTheHandlerThatOpenedIt()
     QFETCH(bool, fromHelpMenu);
     QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}});
     run.start();
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                      QStringLiteral("1234"));
-    QVERIFY(run.writeHeader());
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
+    QVERIFY(run.t().writeHeader());
     GuiWindow view;
     view.open(run.t(), GuiWindow::RealBoxes);
     QSignalSpy ended(view.get(), &MainView::programEnded);

@@ -182,17 +182,17 @@ void RandomLearnerTest::resultsShapeChecker()
     QFETCH(bool, whole);
     QuizLayout quiz;
     quiz.keys[16] = QStringLiteral("1000001"); // the last question asks for a justification too
-    QuizRun run({{33, 1}, {37, double(format)}}, DriveFixed, quiz);
+    QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, double(format)}}, DriveFixed, quiz);
     run.start();
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"), QStringLiteral("1234"));
-    QVERIFY(run.writeHeader());
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"), QStringLiteral("1234"));
+    QVERIFY(run.t().writeHeader());
     const QString header = fromCp1251(run.resultsBytes());
-    run.answer(1, QStringLiteral("1010"));
-    run.answer(2, QStringLiteral("0010"));
+    run.t().answer(1, QStringLiteral("1010"));
+    run.t().answer(2, QStringLiteral("0010"));
     // A justification may hold line ends, commas and TABs of its own, or nothing.
     run.t().setJustification(1, QStringLiteral("Защото,\r\nкварцът\tе твърд"));
     run.t().setJustification(17, QString());
-    QVERIFY(run.writeReport());
+    QVERIFY(run.t().writeReport());
     const QString sep = format == 1 ? QStringLiteral(",") : QStringLiteral("\t");
 
     QString text = file == QStringLiteral("header") ? header : fromCp1251(run.resultsBytes());

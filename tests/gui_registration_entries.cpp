@@ -26,12 +26,6 @@ struct Registration {
         view.open(run.t(), GuiWindow::FakeBoxes);
         active = QTest::qWaitForWindowActive(view.get());
     }
-    // Clicks into an entry, as the learner does, and types.
-    static void typeInto(QWidget *entry, const QString &text)
-    {
-        QTest::mouseClick(entry, Qt::LeftButton);
-        typeKeys(entry, text);
-    }
     QLineEdit *name() const { return view->textDru(0); }
     QLineEdit *number() const { return view->klas(0)->lineEdit(); }
     QLineEdit *klass() const { return view->klas(1)->lineEdit(); }
@@ -92,9 +86,9 @@ void RegistrationEntriesTest::typedEntriesStayAsTyped()
     QFETCH(QString, klass);
     Registration r(CsvResults);
     QVERIFY(r.active);
-    r.typeInto(r.name(), QStringLiteral("Ана"));
-    r.typeInto(r.number(), number);
-    r.typeInto(r.klass(), klass);
+    typeInto(r.name(), QStringLiteral("Ана"));
+    typeInto(r.number(), number);
+    typeInto(r.klass(), klass);
     QCOMPARE(r.view->klas(0)->currentText(), number);
     QCOMPARE(r.view->klas(1)->currentText(), klass);
     r.enter();
@@ -110,7 +104,7 @@ void RegistrationEntriesTest::choosingFromTheListStillWorks()
 {
     Registration r(CsvResults);
     QVERIFY(r.active);
-    r.typeInto(r.name(), QStringLiteral("Ана"));
+    typeInto(r.name(), QStringLiteral("Ана"));
     QTest::mouseClick(r.number(), Qt::LeftButton);
     QTest::keyClick(r.view->klas(0), Qt::Key_Down); // first row
     QTest::keyClick(r.view->klas(0), Qt::Key_Down); // second row
@@ -130,9 +124,9 @@ void RegistrationEntriesTest::keysOutsideTheCodePageDoNothing()
 {
     Registration r(TxtResultsWithJustification);
     QVERIFY(r.active);
-    r.typeInto(r.name(), QStringLiteral("Zoë Ωмега"));
-    r.typeInto(r.number(), QStringLiteral("Ω7"));
-    r.typeInto(r.klass(), QStringLiteral("10ëб"));
+    typeInto(r.name(), QStringLiteral("Zoë Ωмега"));
+    typeInto(r.number(), QStringLiteral("Ω7"));
+    typeInto(r.klass(), QStringLiteral("10ëб"));
     QCOMPARE(r.name()->text(), QStringLiteral("Zo мега"));
     QCOMPARE(r.number()->text(), QStringLiteral("7"));
     QCOMPARE(r.klass()->text(), QStringLiteral("10б"));
@@ -193,7 +187,7 @@ void RegistrationEntriesTest::cursorStaysWhereTheLearnerPutIt()
 {
     Registration r(TxtResultsWithJustification);
     QVERIFY(r.active);
-    r.typeInto(r.name(), QStringLiteral("Ана Иванова"));
+    typeInto(r.name(), QStringLiteral("Ана Иванова"));
     QTest::keyClick(r.name(), Qt::Key_Home);
     QTest::keyPress(r.name(), Qt::Key_Control, Qt::ControlModifier);
     QTest::keyClick(r.name(), Qt::Key_Right, Qt::ControlModifier);

@@ -39,13 +39,11 @@ void TakingTest::takingATest()
     QVERIFY(QTest::qWaitForWindowActive(&view));
 
     // Registration.
-    QTest::mouseClick(view.textDru(0), Qt::LeftButton);
-    typeKeys(view.textDru(0), QStringLiteral("Иван Петров"));
+    typeInto(view.textDru(0), QStringLiteral("Иван Петров"));
     QTest::mouseClick(view.klas(0)->lineEdit(), Qt::LeftButton);
     for (int k = 0; k < 5; ++k) // row 5 of the list: " 5"
         QTest::keyClick(view.klas(0), Qt::Key_Down);
-    QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
-    typeKeys(view.klas(1)->lineEdit(), QStringLiteral("10б"));
+    typeInto(view.klas(1)->lineEdit(), QStringLiteral("10б"));
     QTest::mouseClick(view.button(0), Qt::LeftButton);
     QCOMPARE(t.navigation().position(), int16_t(1));
     QCOMPARE(t.form().klas[0].items[0], QStringLiteral(" 5"));

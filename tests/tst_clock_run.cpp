@@ -27,6 +27,20 @@ QString secondsOf(const QString &line)
     return line.split(QLatin1Char(',')).value(8);
 }
 
+// Two minutes per question, "next" may leave a question unanswered, going back allowed.
+const SettingValues PerQuestionLimit = {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1}, {GoingBack, 1}};
+
+// A run with the per-question limit and the counter shown, registered, with no box shown yet
+// and the first question's time up at the next tick.
+struct OneTickBeforeTimeUp : RunFixture {
+    OneTickBeforeTimeUp() : RunFixture(fixtureContent(6, 4), merged(PerQuestionLimit, {{TimeCounter, 1}}))
+    {
+        registerLearner();
+        fake.dialogs.clear();
+        tick(119);
+    }
+};
+
 struct CountingSurface : WindowSurface {
     void drawPoints(int, const std::vector<SurfacePoint> &points) override { drawn += int(points.size()); }
     void clear() override { ++clears; }
@@ -87,11 +101,9 @@ void ClockRunTest::timeUpPrompt_data()
     QTest::addColumn<int>("seconds");         // ticked on the first question
     QTest::addColumn<QList<int>>("codes");
     QTest::addColumn<int>("position");
-    const SettingValues perQuestion = {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
-                                       {GoingBack, 1}};
-    QTest::newRow("Yes moves on") << perQuestion << QList<int>{AnswerYes} << 120 << QList<int>{8} << 2;
-    QTest::newRow("No waits") << perQuestion << QList<int>{AnswerNo} << 239 << QList<int>{8} << 1;
-    QTest::newRow("No, asked again") << perQuestion << QList<int>{AnswerNo, AnswerYes} << 240
+    QTest::newRow("Yes moves on") << PerQuestionLimit << QList<int>{AnswerYes} << 120 << QList<int>{8} << 2;
+    QTest::newRow("No waits") << PerQuestionLimit << QList<int>{AnswerNo} << 239 << QList<int>{8} << 1;
+    QTest::newRow("No, asked again") << PerQuestionLimit << QList<int>{AnswerNo, AnswerYes} << 240
                                      << QList<int>{8, 8} << 2;
     QTest::newRow("record 7 at 0")
         << SettingValues{{TimePerQuestionMinutes, 2}, {GoingBack, 1}}
@@ -256,12 +268,8 @@ void ClockRunTest::saveBarStepsWithEachLine()
 
 void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
 {
-    RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
-                                        {GoingBack, 1}, {TimeCounter, 1}});
-    f.registerLearner();
+    OneTickBeforeTimeUp f;
     RunUnderTest &t = f.t();
-    f.fake.dialogs.clear();
-    f.tick(119);
     // "Обясни" on the unanswered question: message 24 stays open for three seconds, in which
     // the time for the question is up.
     std::vector<int> codesInBox;
@@ -271,7 +279,7 @@ void ClockRunTest::timeUpUnderAnotherBoxComesAfterIt()
             return;
         opened = true;
         for (int i = 0; i < 3; ++i)
-            t.handleEvent([&] { t.Timer1_Timer(); });
+            f.tickEvent();
         codesInBox = f.fake.dialogs.codes();
     };
     f.fake.dialogs.answers.push_back(AnswerYes);
@@ -297,7 +305,7 @@ void ClockRunTest::timedEndUnderABoxEndsAfterIt()
     bool handlerFinished = false;
     int endsInside = 0;
     f.fake.dialogs.onBox = [&](const MessageRequest &) {
-        endsInside += endStatus([&] { t.handleEvent([&] { t.Timer1_Timer(); }); }) >= 0 ? 1 : 0;
+        endsInside += endStatus([&] { f.tickEvent(); }) >= 0 ? 1 : 0;
     };
     const int status = endStatus([&] {
         t.handleEvent([&] {
@@ -324,16 +332,12 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
 {
     QFETCH(int, answer);
     QFETCH(int, position);
-    RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
-                                        {GoingBack, 1}, {TimeCounter, 1}});
-    f.registerLearner();
+    OneTickBeforeTimeUp f;
     RunUnderTest &t = f.t();
-    f.fake.dialogs.clear();
-    f.tick(119);
     // The tick at which the time is up, and one more before the queue is run: neither asks
     // anything itself, and the prompt is queued once.
-    t.handleEvent([&] { t.Timer1_Timer(); });
-    t.handleEvent([&] { t.Timer1_Timer(); });
+    f.tickEvent();
+    f.tickEvent();
     QVERIFY(f.fake.dialogs.codes().empty());
     QCOMPARE(f.fake.events.events.size(), size_t(1));
 
@@ -343,7 +347,7 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
     size_t queuedInBox = 0;
     f.fake.dialogs.onBox = [&](const MessageRequest &) {
         for (int i = 0; i < 3; ++i)
-            t.handleEvent([&] { t.Timer1_Timer(); });
+            f.tickEvent();
         counterInBox = t.form().Label1[0].text;
         queuedInBox = f.fake.events.events.size();
     };
@@ -362,13 +366,9 @@ void ClockRunTest::promptIsAnEventOfItsOwn()
 
 void ClockRunTest::queuedPromptInsideAnotherBoxWaitsForIt()
 {
-    RunFixture f(fixtureContent(6, 4), {{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1},
-                                        {GoingBack, 1}, {TimeCounter, 1}});
-    f.registerLearner();
+    OneTickBeforeTimeUp f;
     RunUnderTest &t = f.t();
-    f.fake.dialogs.clear();
-    f.tick(119);
-    t.handleEvent([&] { t.Timer1_Timer(); });
+    f.tickEvent();
     QCOMPARE(f.fake.events.events.size(), size_t(1));
     // "Обясни" came first: the queued prompt is delivered in the loop of its message 24. It
     // asks nothing there, and is queued again once the click has been handled.
@@ -392,8 +392,7 @@ void ClockRunTest::nothingQueuedRunsAfterTheEnd_data()
     QTest::addColumn<SettingValues>("settings");
     QTest::addColumn<int>("dueAt");
     QTest::newRow("time-up prompt")
-        << SettingValues{{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, 1}, {GoingBack, 1},
-                         {ResultsFileNumber, 5}, {ResultsFileFormat, 1}}
+        << merged(PerQuestionLimit, {{ResultsFileNumber, 5}, {ResultsFileFormat, 1}})
         << 120;
     QTest::newRow("timed end")
         << SettingValues{{TimeForTestMinutes, 2}, {ResultsFileNumber, 5}, {ResultsFileFormat, 1}} << 121;
@@ -408,7 +407,7 @@ void ClockRunTest::nothingQueuedRunsAfterTheEnd()
     RunUnderTest &t = f.t();
     f.tick(dueAt - 1);
     QVERIFY(f.fake.events.events.empty());
-    t.handleEvent([&] { t.Timer1_Timer(); });
+    f.tickEvent();
     QCOMPARE(f.fake.events.events.size(), size_t(1));
     // Before it runs, the learner leaves through the exit menu.
     f.fake.dialogs.clear();

@@ -187,7 +187,7 @@ private slots:
         std::vector<int> codesWhileOpen;
         f.fake.dialogs.onColourDialog = [&](ColourFontDialog &dialog) {
             for (int i = 0; i < 3; ++i)
-                t.handleEvent([&] { t.Timer1_Timer(); });
+                f.tickEvent();
             codesWhileOpen = f.fake.dialogs.codes();
             dialog.setOptionButton(ButtonTarget);
             dialog.learnerMovesSlider(0, 0);

@@ -20,9 +20,9 @@ std::unique_ptr<QuizRun> registeredRun(const QMap<int, double> &settings = {{Res
 {
     auto run = std::make_unique<QuizRun>(settings);
     run->start();
-    run->setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                       QStringLiteral("1234"));
-    if (!run->writeHeader())
+    run->t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                           QStringLiteral("1234"));
+    if (!run->t().writeHeader())
         return nullptr;
     return run;
 }
@@ -161,8 +161,8 @@ void CopyExitTest::exitDeclinedChangesNothing()
     auto run = registeredRun();
     QVERIFY(run);
     const QByteArray header = run->resultsBytes();
-    run->answer(1, QStringLiteral("1010"));
-    run->setPercent(7);
+    run->t().answer(1, QStringLiteral("1010"));
+    run->t().setPercent(7);
     run->fake.dialogs.answers = {AnswerNo};
     QCOMPARE(endStatus([&] { run->t().mnuKrajtest_Click(); }), -1);
     QCOMPARE(run->fake.dialogs.codes(), std::vector<int>{2});
@@ -184,7 +184,7 @@ void CopyExitTest::exitBeforeRegistration()
     QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
     QVERIFY(!run.t().holdsRetakeMarker());
     QVERIFY(!QFile::exists(markerPath(run)));
-    QVERIFY(!QFile::exists(run.resultsPath()));
+    QVERIFY(!QFile::exists(run.t().resultsPath()));
     QCOMPARE(run.t().content().row(AnswerList(0), 7), QString());
 }
 

@@ -468,15 +468,15 @@ void NavigationTest::perQuestionClockAndBarHandshake()
     RunFixture f(fixtureContent(6, 4), {{AnswersBar, 1}, {TimePerQuestionMinutes, 2}});
     f.registerLearner();
     RunUnderTest &t = f.t();
-    f.setLimitSeconds(50);
-    f.evaluationDrewScoreStep();
+    f.t().setLimitSeconds(50);
+    f.t().evaluationDrewScoreStep();
     play(f, QStringLiteral("c1 N"));
     QCOMPARE(t.clock().LimitSeconds, 0);
     QCOMPARE(t.bars().BarGeometry[9], 0.0f);
 
     RunFixture g(fixtureContent(6, 4), {});
     g.registerLearner();
-    g.setLimitSeconds(50);
+    g.t().setLimitSeconds(50);
     play(g, QStringLiteral("c1 N"));
     QCOMPARE(g.t().clock().LimitSeconds, 50);
 }

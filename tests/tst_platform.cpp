@@ -114,16 +114,7 @@ private slots:
     void fileKinds_data()
     {
         QTest::addColumn<FileKind>("kind");
-        QTest::newRow("plain file") << FileKind::Regular;
-        QTest::newRow("empty plain file") << FileKind::EmptyRegular;
-        QTest::newRow("named pipe") << FileKind::NamedPipe;
-        QTest::newRow("folder") << FileKind::Folder;
-        QTest::newRow("link to a plain file") << FileKind::LinkToRegular;
-        QTest::newRow("dangling link") << FileKind::DanglingLink;
-        QTest::newRow("link to a folder") << FileKind::LinkToFolder;
-        QTest::newRow("link to /dev/null") << FileKind::LinkToDevice;
-        QTest::newRow("device") << FileKind::Device;
-        QTest::newRow("socket") << FileKind::Socket;
+        addFileKindRows();
     }
     void fileKinds()
     {

@@ -95,21 +95,21 @@ QMap<int, double> exampleSettings(int kind)
 void playExample(QuizRun &run)
 {
     run.start();
-    run.setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
-                      QStringLiteral("2413"));
-    QVERIFY(run.writeHeader());
-    run.answer(1, QStringLiteral("1010"));
-    run.setQuestionHistory(1, 42, 2, QStringLiteral("01100"));
+    run.t().setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
+                          QStringLiteral("2413"));
+    QVERIFY(run.t().writeHeader());
+    run.t().answer(1, QStringLiteral("1010"));
+    run.t().setQuestionHistory(1, 42, 2, QStringLiteral("01100"));
     run.t().setJustification(1, Justification);
-    run.standAt(2);
-    run.answer(2, QStringLiteral("0010"));
-    run.setQuestionHistory(2, 17, 3, QStringLiteral("01200"));
+    run.t().standAt(2);
+    run.t().answer(2, QStringLiteral("0010"));
+    run.t().setQuestionHistory(2, 17, 3, QStringLiteral("01200"));
 }
 
 // The lines of a report written for the run as it stands.
 QStringList reportLines(QuizRun &run)
 {
-    run.writeReport();
+    run.t().writeReport();
     return cp1251Lines(run.resultsBytes());
 }
 
@@ -167,9 +167,9 @@ void ResultsFileTest::fileName()
     QuizRun run({{ResultsFileNumber, number}, {ResultsFileFormat, kind}});
     run.start();
     QCOMPARE(run.t().results().filePath(), name);
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                        QStringLiteral("1234"));
-    QVERIFY(run.writeHeader());
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
+    QVERIFY(run.t().writeHeader());
     QVERIFY(QFile::exists(run.t().localPath(name)));
 }
 
@@ -192,7 +192,7 @@ void ResultsFileTest::workedExample()
     QuizRun run(exampleSettings(kind));
     playExample(run);
     const QString path = run.fake.drive.testFile(fileName);
-    QCOMPARE(run.resultsPath(), path);
+    QCOMPARE(run.t().resultsPath(), path);
     QCOMPARE(run.resultsBytes(), exampleHeader(separator));
 
     run.fake.dialogs.answers = {AnswerYes};
@@ -233,9 +233,9 @@ void ResultsFileTest::neverShownQuestion()
     layout.keys[2] = key;
     QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}}, DriveFixed, layout);
     run.start();
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                      QString("123456").left(answerCount));
-    QVERIFY(run.writeHeader());
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QString("123456").left(answerCount));
+    QVERIFY(run.t().writeHeader());
     const QStringList lines = reportLines(run);
     const QString prefix = QStringLiteral("MERIDAX, 9а, 1,Ана, 3,");
     const auto line = std::find_if(lines.begin(), lines.end(),
@@ -265,9 +265,9 @@ void ResultsFileTest::validity()
     layout.keys[0] = key;
     QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}}, DriveFixed, layout);
     run.start();
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                      QStringLiteral("3142"));
-    run.answer(1, marks);
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("3142"));
+    run.t().answer(1, marks);
     const QStringList lines = reportLines(run);
     QCOMPARE(lines.value(1).section(QLatin1Char(','), 5, 6), field);
 }
@@ -277,9 +277,9 @@ void ResultsFileTest::commasStripped()
 {
     QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}});
     run.start();
-    run.setRegistered(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
-                      QStringLiteral("10\r\nа"), QStringLiteral("1234"));
-    QVERIFY(run.writeHeader());
+    run.t().setRegistered(QStringLiteral("Иван,Петров\tИванов"), QStringLiteral("1\t2"),
+                          QStringLiteral("10\r\nа"), QStringLiteral("1234"));
+    QVERIFY(run.t().writeHeader());
     QCOMPARE(run.t().form().Text_Dru[0].text, QStringLiteral("Иван Петров Иванов"));
     QCOMPARE(run.t().form().klas[0].items[0], QStringLiteral("1 2"));
     QCOMPARE(run.t().form().klas[1].items[0], QStringLiteral("10  а"));
@@ -311,10 +311,10 @@ void ResultsFileTest::justificationLines()
     QFETCH(QByteArray, tail);
     QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {JustificationMode, record21}});
     run.start();
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                      QStringLiteral("1234"));
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
     run.t().setJustification(1, text);
-    QVERIFY(run.writeReport());
+    QVERIFY(run.t().writeReport());
     const QByteArray bytes = run.resultsBytes();
     const QByteArray firstLine = toCp1251(QStringLiteral("MERIDAX, 9а, 1,Ана, 1,0000  , 0_1010  , 3, 0, 0,_00000\r\n"));
     const qsizetype at = bytes.indexOf(firstLine);
@@ -335,10 +335,10 @@ void ResultsFileTest::shuffledOrderKeepsContentOrder()
 {
     QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {ShuffleQuestions, 1}});
     run.start();
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                      QStringLiteral("1234"));
-    run.useQuestionOrder(7, 3); // position 1 shows question 10
-    run.answer(10, QStringLiteral("0010"));
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
+    run.t().useQuestionOrder(7, 3); // position 1 shows question 10
+    run.t().answer(10, QStringLiteral("0010"));
     const QStringList lines = reportLines(run);
     QStringList numbers;
     for (const QString &line : lines) {
@@ -358,12 +358,12 @@ void ResultsFileTest::reportOnFirstQuestion()
 {
     QuizRun run({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {ShuffleQuestions, 1}});
     run.start();
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                      QStringLiteral("1234"));
-    QVERIFY(run.writeHeader());
-    run.useQuestionOrder(1, 16); // position 1 shows question 17, position 2 question 1
-    run.answer(17, QStringLiteral("1001"));
-    run.standAt(2);
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
+    QVERIFY(run.t().writeHeader());
+    run.t().useQuestionOrder(1, 16); // position 1 shows question 17, position 2 question 1
+    run.t().answer(17, QStringLiteral("1001"));
+    run.t().standAt(2);
     run.fake.dialogs.answers = {AnswerYes};
     QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
     const QStringList lines = cp1251Lines(run.resultsBytes());
@@ -394,10 +394,10 @@ void ResultsFileTest::noResultsFile()
     }
     run.start();
     run.fake.dialogs.clear();
-    run.setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                      QStringLiteral("1234"));
-    QVERIFY(run.writeHeader());
-    run.answer(1, QStringLiteral("1010"));
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
+    QVERIFY(run.t().writeHeader());
+    run.t().answer(1, QStringLiteral("1010"));
     run.fake.dialogs.answers = {AnswerYes};
     QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
     QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
@@ -414,14 +414,14 @@ void ResultsFileTest::headerDeletesLeftover()
 {
     QuizRun run(exampleSettings(1));
     run.start();
-    QFile leftover(run.resultsPath());
+    QFile leftover(run.t().resultsPath());
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     leftover.write("an earlier report\r\n");
     leftover.close();
     QVERIFY(leftover.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
-    run.setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
-                      QStringLiteral("2413"));
-    QVERIFY(run.writeHeader());
+    run.t().setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
+                          QStringLiteral("2413"));
+    QVERIFY(run.t().writeHeader());
     QCOMPARE(run.resultsBytes(), exampleHeader(QStringLiteral(",")));
 }
 
@@ -442,7 +442,7 @@ void ResultsFileTest::reportWhenHeaderGone()
     if (folderToo)
         QVERIFY(QDir(folder).removeRecursively());
     else
-        QVERIFY(QFile::remove(run.resultsPath()));
+        QVERIFY(QFile::remove(run.t().resultsPath()));
     run.fake.dialogs.answers = {AnswerYes};
     QCOMPARE(endStatus([&] { run.t().mnuKrajtest_Click(); }), 0);
     QCOMPARE(run.fake.dialogs.codes(), std::vector<int>{2});
@@ -506,20 +506,20 @@ void ResultsFileTest::headerFolderReadOnly()
     FailingFiles files;
     files.readOnly = true;
     run.t().services().files = &files;
-    run.setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
-                      QStringLiteral("2413"));
-    QVERIFY(!run.writeHeader());
+    run.t().setRegistered(QStringLiteral("Анонимен"), QStringLiteral(" 7"), QStringLiteral("10б"),
+                          QStringLiteral("2413"));
+    QVERIFY(!run.t().writeHeader());
     QCOMPARE(run.fake.dialogs.boxes.size(), size_t(1));
     const MessageRequest box = run.fake.dialogs.boxes[0];
     QCOMPARE(box.code, -1);
     QCOMPARE(box.title, QStringLiteral("Веритон"));
     QVERIFY(box.text.contains(QStringLiteral("\\TEST\\MERIDAX05.CSV")));
     QVERIFY(box.text.contains(files.reason));
-    QVERIFY(!QFile::exists(run.resultsPath()));
+    QVERIFY(!QFile::exists(run.t().resultsPath()));
 
     // Once the folder takes writes again, the next try writes the header.
     files.readOnly = false;
-    QVERIFY(run.writeHeader());
+    QVERIFY(run.t().writeHeader());
     QCOMPARE(run.resultsBytes(), exampleHeader(QStringLiteral(",")));
 }
 
@@ -556,7 +556,7 @@ void ResultsFileTest::reportDiskFull()
     QuizRun run(exampleSettings(1));
     playExample(run);
     const QByteArray header = run.resultsBytes();
-    const QString path = run.resultsPath();
+    const QString path = run.t().resultsPath();
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -593,7 +593,7 @@ void ResultsFileTest::reportKilledBeforeRename()
     QuizRun run(exampleSettings(1));
     playExample(run);
     const QByteArray header = run.resultsBytes();
-    const QString path = run.resultsPath();
+    const QString path = run.t().resultsPath();
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -616,7 +616,7 @@ void ResultsFileTest::reportKilledBeforeRename()
     QCOMPARE(run.resultsBytes(), header);
     QVERIFY(QFile::exists(path + QStringLiteral(".new")));
 
-    QVERIFY(run.writeReport());
+    QVERIFY(run.t().writeReport());
     QCOMPARE(run.resultsBytes(), exampleReport(QStringLiteral(",")));
     QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
 }

@@ -22,17 +22,17 @@ std::unique_ptr<QuizRun> scoredRun(const QStringList &weights, const QString &an
         layout.weights[i] = weights[i];
     auto run = std::make_unique<QuizRun>(settings, DriveFixed, layout);
     run->start();
-    run->setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                       QStringLiteral("2413"));
-    run->standAt(position);
+    run->t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                           QStringLiteral("2413"));
+    run->t().standAt(position);
     for (int q = 1; q <= answers.size(); ++q) {
         const QString key = run->t().content().row(KeyList(), q).left(4);
         QString wrong = key;
         wrong[key.indexOf(QLatin1Char('0'))] = QLatin1Char('1');
         if (answers[q - 1] == QLatin1Char('r'))
-            run->answer(q, key);
+            run->t().answer(q, key);
         else if (answers[q - 1] == QLatin1Char('w'))
-            run->answer(q, wrong);
+            run->t().answer(q, wrong);
         run->t().setHintUsed(q, hints.mid(q - 1, 1) == QLatin1String("1"));
     }
     return run;
@@ -96,7 +96,7 @@ void ScoreTest::percentage()
     auto run = scoredRun(weights, answers, hints, {{ObligatoryQuestions, 5},
                                                    {HintPenaltyPercent, record42},
                                                    {Evaluation, 1}}, position);
-    run->computeScore(1);
+    run->t().computeScore(1);
     QCOMPARE(int(run->t().score().percent()), percent);
     if (position >= 5)
         QCOMPARE(run->t().form().Text_Dru[2].text, QStringLiteral(" %1%").arg(percent));
@@ -119,7 +119,7 @@ void ScoreTest::beforeObligatoryCount()
                                                                 {Evaluation, 1}}, 3);
     run->t().form().Text_Dru[2].text = QStringLiteral("earlier");
     run->t().form().Text_Dru[3].text = QStringLiteral("mark");
-    run->computeScore(quiet);
+    run->t().computeScore(quiet);
     QCOMPARE(int(run->t().score().percent()), 55);
     QCOMPARE(run->fake.dialogs.codes(), codes);
     QCOMPARE(run->t().form().Text_Dru[2].text, QStringLiteral("earlier"));
@@ -130,8 +130,8 @@ void ScoreTest::nothingBeforeFirstPosition()
 {
     QuizRun run({{ObligatoryQuestions, 5}, {Evaluation, 1}, {AnswersBar, 1}});
     run.start();
-    run.setPercent(12);
-    run.computeScore(0);
+    run.t().setPercent(12);
+    run.t().computeScore(0);
     QCOMPARE(int(run.t().score().percent()), 12);
     QCOMPARE(run.t().bars()[ProgressBars::ScoreStepDrawn], 0.0f);
     QVERIFY(run.fake.dialogs.boxes.empty());
@@ -182,7 +182,7 @@ void ScoreTest::answersBarFlag()
     QFETCH(QList<float>, flags);
     auto run = scoredRun({}, "rrrrr", "", {{ObligatoryQuestions, 5}, {AnswersBar, record16}}, 5);
     for (float flag : flags) {
-        run->computeScore(0);
+        run->t().computeScore(0);
         QCOMPARE(run->t().bars()[ProgressBars::ScoreStepDrawn], flag);
     }
 }
@@ -201,7 +201,7 @@ void ScoreTest::boxesFollowRecord4()
     QFETCH(bool, shown);
     auto run = scoredRun({"1", "1", "1", "1", "1"}, "rrrr-", "", {{ObligatoryQuestions, 5},
                                                                   {Evaluation, record4}}, 5);
-    run->computeScore(0);
+    run->t().computeScore(0);
     QCOMPARE(run->t().form().Text_Dru[2].visible, shown);
     QCOMPARE(run->t().form().Text_Dru[3].visible, shown);
     QCOMPARE(run->t().form().Text_Dru[2].text, QStringLiteral(" 80%"));
@@ -222,7 +222,7 @@ void ScoreTest::answeredQuestionLocked()
     QFETCH(bool, locked);
     auto run = scoredRun({}, answers, "", {{ObligatoryQuestions, 5}}, 5);
     run->t().form().Text_otg[7].locked = false;
-    run->computeScore(0);
+    run->t().computeScore(0);
     QCOMPARE(run->t().form().Text_otg[7].locked, locked);
 }
 

@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QtTest>
-#include <functional>
 #include <sys/stat.h>
 
 using namespace veriton;
@@ -44,20 +43,6 @@ public:
     }
     int attempts = 0;
 };
-
-void addFileKindRows(const std::function<void(const char *, FileKind)> &row)
-{
-    row("plain file", FileKind::Regular);
-    row("empty plain file", FileKind::EmptyRegular);
-    row("named pipe", FileKind::NamedPipe);
-    row("folder", FileKind::Folder);
-    row("link to a plain file", FileKind::LinkToRegular);
-    row("dangling link", FileKind::DanglingLink);
-    row("link to a folder", FileKind::LinkToFolder);
-    row("link to /dev/null", FileKind::LinkToDevice);
-    row("device", FileKind::Device);
-    row("socket", FileKind::Socket);
-}
 
 // Local files that count the bytes the settings reader takes.
 class CountingFiles : public LocalFiles {
@@ -335,7 +320,7 @@ private slots:
     void settingsFileKinds_data()
     {
         QTest::addColumn<FileKind>("kind");
-        addFileKindRows([](const char *name, FileKind kind) { QTest::newRow(name) << kind; });
+        addFileKindRows();
     }
     void settingsFileKinds()
     {
@@ -376,7 +361,7 @@ private slots:
     void markerKinds_data()
     {
         QTest::addColumn<FileKind>("kind");
-        addFileKindRows([](const char *name, FileKind kind) { QTest::newRow(name) << kind; });
+        addFileKindRows();
     }
     void markerKinds()
     {

@@ -4,12 +4,11 @@
 #include "app/qt_services.h"
 #include "content/test_content.h"
 #include "random_learner/learner_events.h"
-#include "run/results_file_name.h"
 #include "support/fakes.h"
 #include "support/gui_window.h"
 #include "support/results_shape.h"
-#include "support/settings_writer.h"
-#include "tools/settings_source.h"
+#include "support/run_fixture.h"
+#include "support/sample_settings.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,18 +35,10 @@ private:
 // The sample classroom settings with the profile's records changed.
 QString writeProfileSettings(FakePlatform &platform, const LearnerProfile &profile)
 {
-    QFile sample(QStringLiteral(VERITON_SOURCE_DIR "/sample/MERIDAX.settings.txt"));
-    if (!sample.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read %1").arg(sample.fileName());
-    SettingsSource source;
-    QString error;
-    if (!parseSettingsSource(QString::fromUtf8(sample.readAll()), &source, &error))
-        return error;
-    const SettingValues &changes = profile.settings;
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        source.values[it.key()] = it.value();
-    writeSettingsFile(platform, QStringLiteral("MERIDAX"), source.values, source.grades, source.records);
-    return {};
+    const SampleSettings sample;
+    if (sample.error.isEmpty())
+        sample.write(platform, profile.settings);
+    return sample.error;
 }
 
 // Where the run ended: the program's end with the report, or the learner's last step with the
@@ -65,18 +56,14 @@ QString endProblem(const RunUnderTest &logic, const MainView &view, const Random
             return QStringLiteral("%1 %2 is still open after the end of the run")
                 .arg(QString::fromLatin1(open->metaObject()->className()), open->objectName());
 
-    const QString path = logic.localPath(resultsFileName(
-        logic.setup().TestName, logic.setting(ResultsFileNumber), logic.setting(ResultsFileFormat)));
+    const QString path = logic.resultsPath();
     const bool registered = logic.navigation().questionIndex() > 0;
     const bool exists = QFile::exists(path);
     if (!registered)
         return exists ? QStringLiteral("a results file without a registration") : QString();
     if (!exists)
         return QStringLiteral("no results file after the registration");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read the results file");
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readFileBytes(path);
     const ResultsLayout layout = resultsLayoutOf(logic);
     const QString problem = ended ? reportProblem(bytes, layout) : headerProblem(bytes, layout);
     if (problem.isEmpty())

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <cerrno>
 #include <csignal>
@@ -56,6 +57,20 @@ bool makeSocket(const QString &path, QString *why)
 } // namespace
 
 bool isRegular(FileKind kind) { return kind == FileKind::Regular || kind == FileKind::EmptyRegular; }
+
+void addFileKindRows()
+{
+    QTest::newRow("plain file") << FileKind::Regular;
+    QTest::newRow("empty plain file") << FileKind::EmptyRegular;
+    QTest::newRow("named pipe") << FileKind::NamedPipe;
+    QTest::newRow("folder") << FileKind::Folder;
+    QTest::newRow("link to a plain file") << FileKind::LinkToRegular;
+    QTest::newRow("dangling link") << FileKind::DanglingLink;
+    QTest::newRow("link to a folder") << FileKind::LinkToFolder;
+    QTest::newRow("link to /dev/null") << FileKind::LinkToDevice;
+    QTest::newRow("device") << FileKind::Device;
+    QTest::newRow("socket") << FileKind::Socket;
+}
 
 bool makeFileKind(FileKind kind, const QString &path, const QString &outside,
                   const QByteArray &bytes, QString *why)

@@ -23,6 +23,10 @@ enum class FileKind {
 // True for the kinds the program may use: the plain files themselves.
 bool isRegular(FileKind kind);
 
+// Adds a row for every kind, named by it, to the current Qt Test data table, whose one column
+// is the kind.
+void addFileKindRows();
+
 // Makes an entry of `kind` at `path` holding `bytes` where it holds any; the targets of links
 // go into the folder `outside`. False with the reason when the system refuses (a device needs
 // privileges); the caller skips that case.

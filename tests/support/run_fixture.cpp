@@ -1,7 +1,6 @@
 #include "support/run_fixture.h"
 
 #include "platform/cp1251.h"
-#include "run/results_file_name.h"
 
 #include <QFile>
 
@@ -64,23 +63,22 @@ void RunFixture::runQueued()
     }
 }
 
+void RunFixture::tickEvent()
+{
+    run_->handleEvent([this] { run_->Timer1_Timer(); });
+}
+
 void RunFixture::tick(int n)
 {
     for (int i = 0; i < n; ++i) {
-        run_->handleEvent([this] { run_->Timer1_Timer(); });
+        tickEvent();
         runQueued();
     }
 }
 
-QString RunFixture::resultsPath() const
-{
-    const RunUnderTest &t = *run_;
-    return t.localPath(resultsFileName(t.setup().TestName, t.setting(ResultsFileNumber), t.setting(ResultsFileFormat)));
-}
-
 QByteArray RunFixture::resultsBytes() const
 {
-    return readFileBytes(resultsPath());
+    return readFileBytes(run_->resultsPath());
 }
 
 int endStatus(const std::function<void()> &action)

@@ -2,17 +2,19 @@
 // The run fixture of the logic tests: the main window's logic (TestNach) over a test content,
 // on the fakes of the platform, with the test's settings file in the fake drive's TEST folder.
 //
-//   RunFixture f(content, {{3, 1}, {22, 1}});   // the Load event has run
+//   RunFixture f(content, {{Evaluation, 1}, {SingleAnswerButtons, 1}}); // the Load event has run
 //   f.registerLearner();                        // the learner fills the entries, "Въведи"
 //   f.t().cmdTest_Click(NextButton);            // events go to the window's handlers
+//   f.t().standAt(3);                           // or the run is placed where they would lead
 //   QCOMPARE(f.form().Text_Dru[2].text, ...);   // and the tests look at the model
 //   f.fake.dialogs.answers = {AnswerYes};       // the fakes answer for the learner
 //
 // A run that the test prepares before the Load event (fonts, files on the drive, another drive
 // type) is made unloaded (RunFixture::Unloaded) and started with start(). The run itself is a
-// RunUnderTest (run_under_test.h): its parts to read, its controls to fill, its services to swap.
-// The methods under "The run's state" place a run where the handlers would take many steps to
-// lead, as the program's own routines leave it; the tests write no other state of the run.
+// RunUnderTest (run_under_test.h), reached through t(): its parts to read, its controls to fill,
+// its services to swap, and the routines under "Placing the run" that place a run where the
+// handlers would take many steps to lead, as the program's own routines leave it; the tests
+// write no other state of the run.
 
 #include "support/run_under_test.h"
 #include "support/fakes.h"
@@ -41,7 +43,7 @@ public:
     // Load event.
     RunFixture(const FixtureContent &content, const QMap<int, double> &settings,
                std::vector<float> draws = defaultDraws());
-    // The built-in test with its settings from a compact text ("3=1 6=1 22=1"), loaded.
+    // The built-in test with its settings file written as above, loaded.
     explicit RunFixture(const SettingValues &builtInSettings);
     // A run on a drive of the given type with the settings file written, not loaded yet.
     struct Unloaded {
@@ -67,32 +69,13 @@ public:
     // Runs the events that the logic queued, in order, each as an event of the window, until
     // none is left (those queued meanwhile included).
     void runQueued();
+    // One tick of the test clock as an event of the window; the events it queues stay queued.
+    void tickEvent();
     // n seconds of the test clock as the window brings them: each tick as an event of the
     // window, then the events it queued.
     void tick(int n = 1);
 
-    // ---- The run's state and routines run on their own (RunUnderTest) --------------------
-    void setRegistered(const QString &name, const QString &number, const QString &klass,
-                       const QString &answerOrder)
-    {
-        run_->setRegistered(name, number, klass, answerOrder);
-    }
-    void answer(int q, const QString &contentMarks) { run_->answer(q, contentMarks); }
-    void standAt(int p) { run_->standAt(p); }
-    void useQuestionOrder(int step, int offset) { run_->useQuestionOrder(step, offset); }
-    void setQuestionHistory(int q, int seconds, int attempts, const QString &helpUsage)
-    {
-        run_->setQuestionHistory(q, seconds, attempts, helpUsage);
-    }
-    void setPercent(int percent) { run_->setPercent(percent); }
-    void setLimitSeconds(int seconds) { run_->setLimitSeconds(seconds); }
-    void evaluationDrewScoreStep() { run_->evaluationDrewScoreStep(); }
-    void computeScore(int quiet) { run_->computeScore(quiet); }
-    bool writeHeader() { return run_->writeHeader(); }
-    bool writeReport() { return run_->writeReport(); }
-
     // ---- The results file -------------------------------------------------------------------
-    QString resultsPath() const; // local path of the results file
     // The bytes of the results file as the run left them (empty when there is none).
     QByteArray resultsBytes() const;
 

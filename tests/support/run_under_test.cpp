@@ -2,8 +2,14 @@
 
 #include "run/answer_key.h"
 #include "run/orders.h"
+#include "run/results_file_name.h"
 
 namespace veriton::test {
+
+QString RunUnderTest::resultsPath() const
+{
+    return localPath(resultsFileName(setup().TestName, setting(ResultsFileNumber), setting(ResultsFileFormat)));
+}
 
 void RunUnderTest::setRegistered(const QString &name, const QString &number, const QString &klass,
                                  const QString &answerOrder)

@@ -47,6 +47,8 @@ public:
     int singleAnswerMode() const { return presentation.singleAnswerMode(); }
     // The retake marker is open and held by the run.
     bool holdsRetakeMarker() const { return MarkerFile != nullptr; }
+    // The local path of the results file, named from the test's name and its settings.
+    QString resultsPath() const;
 
     // ---- Placing the run --------------------------------------------------------------------
     // What registration leaves: the entries in their controls and rows 0, the run prepared for

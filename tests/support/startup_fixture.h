@@ -1,14 +1,13 @@
 #pragma once
-// The tiny content and its settings file for the start-up tests.
+// The settings file of the tiny test (tinyContent() in fixture_content.h) for the start-up,
+// message and window tests that build their run by hand.
 
 #include "support/fakes.h"
 #include "support/fixture_content.h"
 #include "support/settings_writer.h"
 
-#include "support/run_under_test.h"
-
 #include <QMap>
-#include <memory>
+#include <QString>
 
 namespace veriton::test {
 
