@@ -108,13 +108,8 @@ void GuiCopyExitTest::rightPressOnWindowPopsUpHelp()
     QWidget *surface = w.view->centralWidget();
     const QPoint spot = freeSpot(surface);
     QVERIFY(!spot.isNull());
-    bool menuShown = false;
-    whenPopupMenu([&](QMenu *menu) {
-        menuShown = menu == w.view->helpMenu();
-        menu->close();
-    });
-    QTest::mousePress(surface, Qt::RightButton, {}, spot);
-    QVERIFY(menuShown);
+    const QList<QMenu *> shown = popupMenusShownBy([&] { QTest::mousePress(surface, Qt::RightButton, {}, spot); });
+    QCOMPARE(shown.value(0), w.view->helpMenu());
     QCOMPARE(QApplication::clipboard()->text(), QString());
     QTest::mouseRelease(surface, Qt::RightButton, {}, spot);
 }
@@ -127,14 +122,10 @@ void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
     w.run.t().form().cmdTest[1].enabled = false;
     w.view->refresh();
     QVERIFY(!w.view->button(1)->isEnabled());
-    bool menuShown = false;
-    whenPopupMenu([&](QMenu *menu) {
-        menuShown = menu == w.view->helpMenu();
-        menu->close();
-    });
     const QPoint centre = w.view->button(1)->rect().center();
-    QTest::mousePress(w.view->button(1), Qt::RightButton, {}, centre);
-    QVERIFY(menuShown);
+    const QList<QMenu *> shown =
+        popupMenusShownBy([&] { QTest::mousePress(w.view->button(1), Qt::RightButton, {}, centre); });
+    QCOMPARE(shown.value(0), w.view->helpMenu());
     QTest::mouseRelease(w.view->button(1), Qt::RightButton, {}, centre);
 }
 
