@@ -101,7 +101,7 @@ int cursorPosition(QWidget *box)
     return static_cast<QLineEdit *>(box)->cursorPosition();
 }
 
-// Selects from one position to another with the mouse: a press, a move, a release.
+// Selects with the mouse from one point to another: a press, a move, a release.
 void selectByMouse(QWidget *box, QPoint from, QPoint to)
 {
     QTest::mousePress(mouseTarget(box), Qt::LeftButton, {}, from);
@@ -112,8 +112,8 @@ void selectByMouse(QWidget *box, QPoint from, QPoint to)
 // Notes a drag that starts from the box while the watch is on. A drag that runs an event loop
 // of its own until it ends (as on X11) is met there by the watch's timer, which cancels it, so
 // that a drag that would never end does not hang the test; one that ends at once (offscreen)
-// stays among the box's children until control is back in the event loop, where started()
-// finds it.
+// stays among the box's children until control is back in the event loop: started(), called
+// before that, finds it.
 class DragWatch {
 public:
     explicit DragWatch(QWidget *box)
