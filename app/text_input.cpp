@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <array>
 
 namespace veriton {
@@ -106,6 +107,19 @@ void Cp1251LineEdit::contextMenuEvent(QContextMenuEvent *event)
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// A left press on selected text would make Qt's text box wait for a move to drag the selection
+// out; a drag started by a quick flick can then run on with no end, and the window takes no more
+// input. The press drops the selection first, placing the cursor where it lands, as Qt would for
+// a press on unselected text: a move then selects from there. With Shift the press extends the
+// selection, which starts no drag.
+void Cp1251TextEdit::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && event->modifiers() != Qt::ShiftModifier
+        && textCursor().hasSelection())
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void Cp1251TextEdit::keyPressEvent(QKeyEvent *event)

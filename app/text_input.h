@@ -3,6 +3,8 @@
 // A key that would insert another character does nothing; pasted or dropped text loses them.
 // A paste or drop that brings no text the box can keep (an empty clipboard, a picture) does
 // nothing: the text and its selection stay as they are.
+// No text box drags its text out: a press on selected text places the cursor there, and a move
+// selects from it, as a press anywhere else does.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,7 +25,8 @@ public:
 
 // A one-line entry (also the edit field of a combo box) whose paste keys do nothing when the
 // clipboard holds no text that code page 1251 can keep; with a Cp1251Validator it takes only
-// such characters.
+// such characters. It starts no drag: a line edit drags its selection only when drags are
+// enabled, and they stay off.
 class Cp1251LineEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -39,6 +42,7 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
