@@ -84,8 +84,9 @@ public:
     void learnerClicksCheckBox(int index);
     void learnerClicksOptionButton(int index);
 
-    // Closes every file that is still open, the retake marker last. Called when the program
-    // ends, whichever way.
+    // Closes the retake marker, the one file the run holds open: closing writes its content, so
+    // that only a run that never got here leaves it empty. Called when the program ends,
+    // whichever way; does nothing once the marker is closed.
     void closeOpenFiles();
 
     // What the window's view shows and the place of its services (run/window_state.h).
@@ -167,7 +168,7 @@ protected:
     PictureReveal reveal{form, content, pictures, navigation.questionIndex()};
 
 public:
-    // Path helpers: a drive path such as "\TEST\MERIDAX.CFG" as a local path.
+    // A drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;
 
 private:
