@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QSet>
 
 namespace veriton {
 
@@ -58,9 +59,25 @@ void QtDialogs::showColourDialog(ColourFontDialog &dialog)
         afterModal_();
 }
 
+QStringList plainFamilyNames(const QStringList &families)
+{
+    QStringList names;
+    QSet<QString> named;
+    for (QString name : families) {
+        const qsizetype foundry = name.lastIndexOf(QLatin1String(" ["));
+        if (foundry > 0 && name.endsWith(QLatin1Char(']')))
+            name.truncate(foundry);
+        if (!named.contains(name)) {
+            named.insert(name);
+            names.append(name);
+        }
+    }
+    return names;
+}
+
 QStringList QtScreenFonts::names() const
 {
-    return QFontDatabase::families();
+    return plainFamilyNames(QFontDatabase::families());
 }
 
 void QtClipboard::clear()

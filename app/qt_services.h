@@ -28,11 +28,18 @@ private:
     QMenu *helpMenu_ = nullptr;
 };
 
-// The font families of Qt's font database.
+// The font families of Qt's font database, each once by its plain name.
 class QtScreenFonts : public ScreenFonts {
 public:
     QStringList names() const override;
 };
+
+// The plain names of font families as Qt's font database lists them: a family that more than
+// one foundry makes comes once for each, with the foundry in brackets ("Nimbus Sans [URW ]").
+// Each family is named once, without the foundry, where it first comes. Asked for by its plain
+// name, a family gives its best matching face over all foundries, so an upright one where any
+// foundry has it.
+QStringList plainFamilyNames(const QStringList &families);
 
 class QtClipboard : public Clipboard {
 public:

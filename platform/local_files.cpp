@@ -56,25 +56,28 @@ int notPlainFileError(mode_t mode)
     return S_ISLNK(mode) ? ELOOP : ENXIO;
 }
 
-// The entry at the path itself; a link is not followed. False when there is none.
-bool entryAt(const QString &path, struct stat *st)
-{
-    return ::lstat(native(path).constData(), st) == 0;
-}
-
-// Opens the plain file at the path, never what a link there points to, and without waiting on
-// whatever stands there (a named pipe with no one at its other end, a device). What turns out
-// not to be a plain file is closed again untouched. -1 with errno set on failure, the reason
-// naming what stands at the file's place.
-int openPlainFile(const QString &path, int flags, mode_t mode = 0)
+// The entry at the path itself, or with Links::Followed what a link there points to. False
+// when there is none.
+bool entryAt(const QString &path, struct stat *st, Links links = Links::Refused)
 {
     const QByteArray name = native(path);
-    const int fd = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    return (links == Links::Followed ? ::stat(name.constData(), st) : ::lstat(name.constData(), st)) == 0;
+}
+
+// Opens the plain file at the path, without waiting on whatever stands there (a named pipe with
+// no one at its other end, a device). A link there is not followed unless `links` says so. What
+// turns out not to be a plain file is closed again untouched: the check is made on the file
+// opened, so an entry swapped after a look cannot slip through. -1 with errno set on failure,
+// the reason naming what stands at the file's place.
+int openPlainFile(const QString &path, int flags, mode_t mode = 0, Links links = Links::Refused)
+{
+    const QByteArray name = native(path);
+    const int noFollow = links == Links::Followed ? 0 : O_NOFOLLOW;
+    const int fd = ::open(name.constData(), flags | noFollow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     struct stat st;
     if (fd < 0) {
         const int saved = errno;
-        errno = (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-            ? notPlainFileError(st.st_mode) : saved;
+        errno = (entryAt(path, &st, links) && !S_ISREG(st.st_mode)) ? notPlainFileError(st.st_mode) : saved;
         return -1;
     }
     if (::fstat(fd, &st) != 0) {
@@ -150,24 +153,24 @@ bool syncFolder(const QString &folder, QString *error)
     return false;
 }
 
-bool LocalFiles::exists(const QString &path) const
+bool LocalFiles::exists(const QString &path, Links links) const
 {
     struct stat st;
-    return entryAt(path, &st) && S_ISREG(st.st_mode);
+    return entryAt(path, &st, links) && S_ISREG(st.st_mode);
 }
 
-qint64 LocalFiles::length(const QString &path) const
+qint64 LocalFiles::length(const QString &path, Links links) const
 {
     struct stat st;
-    if (!entryAt(path, &st) || !S_ISREG(st.st_mode))
+    if (!entryAt(path, &st, links) || !S_ISREG(st.st_mode))
         return -1;
     return st.st_size;
 }
 
-int LocalFiles::attributes(const QString &path) const
+int LocalFiles::attributes(const QString &path, Links links) const
 {
     struct stat st;
-    if (!entryAt(path, &st))
+    if (!entryAt(path, &st, links))
         return -1;
     if (!S_ISREG(st.st_mode))
         return 16; // a folder or another entry that is no plain file
@@ -208,10 +211,10 @@ std::optional<QDateTime> LocalFiles::modificationTime(const QString &path) const
     return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
 
-bool LocalFiles::readFirst(const QString &path, qint64 maxBytes, QByteArray *data,
+bool LocalFiles::readFirst(const QString &path, Links links, qint64 maxBytes, QByteArray *data,
                            QString *error) const
 {
-    const int fd = openPlainFile(path, O_RDONLY);
+    const int fd = openPlainFile(path, O_RDONLY, 0, links);
     if (fd < 0)
         return fail(error, errno);
     QByteArray result;

@@ -18,13 +18,13 @@ public:
 
     explicit LocalFiles(FolderSync folderSync = syncFolder) : folderSync_(std::move(folderSync)) {}
 
-    bool exists(const QString &path) const override;
-    qint64 length(const QString &path) const override;
-    int attributes(const QString &path) const override;
+    bool exists(const QString &path, Links links) const override;
+    qint64 length(const QString &path, Links links) const override;
+    int attributes(const QString &path, Links links) const override;
     bool setNormal(const QString &path, QString *error) override;
     bool remove(const QString &path, QString *error) override;
     std::optional<QDateTime> modificationTime(const QString &path) const override;
-    bool readFirst(const QString &path, qint64 maxBytes, QByteArray *data,
+    bool readFirst(const QString &path, Links links, qint64 maxBytes, QByteArray *data,
                    QString *error) const override;
     bool append(const QString &path, const QByteArray &bytes, QString *error) override;
     bool replace(const QString &path, const QByteArray &bytes, QString *error) override;

@@ -54,25 +54,36 @@ public:
     virtual void close() = 0;
 };
 
+// What a symbolic link at a file's place stands for.
+enum class Links {
+    // Not the file: the rule for the files the program writes (and whatever it may change).
+    Refused,
+    // The file it points to, when that is a plain file: for a file the program only reads.
+    Followed,
+};
+
 // File statements. Every path is a local path (see Drive::resolve). Failures return false with
 // a reason in *error (in Bulgarian, for the learner), never throw.
 //
 // The files of the program are plain files of their own: whatever else stands at a file's place
 // (a folder, a named pipe, a device, a socket, a symbolic link, even one to a plain file) is not
-// that file. No statement follows a link at the file's place, and none waits on what it finds
-// there: the ones that only look answer as if there were no file, the ones that open fail with
-// the reason, and nothing a link points to is read, written, created or changed.
+// that file. No statement waits on what it finds there: the ones that only look answer as if
+// there were no file, the ones that open fail with the reason. The statements that change or
+// write never follow a link at the file's place, and nothing a link points to is written,
+// created or changed. The ones that only look or read take the link rule of the file: with
+// Links::Followed a link to a plain file stands for that file, and a link to anything else, or
+// to nothing, is no file; whether the file is plain is decided on the file actually opened.
 class Files {
 public:
     virtual ~Files() = default;
     // True when a plain file of that path exists.
-    virtual bool exists(const QString &path) const = 0;
+    virtual bool exists(const QString &path, Links links) const = 0;
     // Length in bytes, -1 when there is no plain file of that path.
-    virtual qint64 length(const QString &path) const = 0;
-    // FileAttribute bits of a plain file; 16 for anything else at that place (a folder, a link),
-    // -1 when there is nothing.
-    virtual int attributes(const QString &path) const = 0;
-    // Clears the read-only attribute of a plain file; fails on anything else.
+    virtual qint64 length(const QString &path, Links links) const = 0;
+    // FileAttribute bits of a plain file; 16 for anything else at that place (a folder, a link
+    // that is not followed), -1 when there is nothing (or a link to nothing is followed).
+    virtual int attributes(const QString &path, Links links) const = 0;
+    // Clears the read-only attribute of a plain file; fails on anything else, a link included.
     virtual bool setNormal(const QString &path, QString *error) = 0;
     // Removes the entry itself (a link, not what it points to).
     virtual bool remove(const QString &path, QString *error) = 0;
@@ -80,7 +91,7 @@ public:
     virtual std::optional<QDateTime> modificationTime(const QString &path) const = 0;
     // Reads the first maxBytes bytes of a plain file (all of a shorter one); the rest of a
     // longer file is not read.
-    virtual bool readFirst(const QString &path, qint64 maxBytes, QByteArray *data,
+    virtual bool readFirst(const QString &path, Links links, qint64 maxBytes, QByteArray *data,
                            QString *error) const = 0;
     // Opens a plain file for appending (creating it), writes the bytes, closes.
     virtual bool append(const QString &path, const QByteArray &bytes, QString *error) = 0;

@@ -7,9 +7,9 @@
 
 namespace veriton {
 
-int TestNach::ReportFileStatus(const QString &drivePath) const
+int TestNach::ReportFileStatus(const QString &drivePath, Links links) const
 {
-    return svc.files->exists(localPath(drivePath)) ? 0 : 1;
+    return svc.files->exists(localPath(drivePath), links) ? 0 : 1;
 }
 
 ResultsFile::ResultsFile(const Services &services, FormModel &form, const TestContent &content,
@@ -27,7 +27,7 @@ QString ResultsFile::localPath(const QString &drivePath) const
 
 bool ResultsFile::fileExists(const QString &drivePath) const
 {
-    return svc_.files->exists(localPath(drivePath));
+    return svc_.files->exists(localPath(drivePath), Links::Refused);
 }
 
 void ResultsFile::PrepareResultsFile()
@@ -35,7 +35,7 @@ void ResultsFile::PrepareResultsFile()
     if (setup_.InstallDriveType() != DriveFixed || !fileExists(filePath()))
         return;
     const QString local = localPath(filePath());
-    if (svc_.files->attributes(local) != AttrNormal)
+    if (svc_.files->attributes(local, Links::Refused) != AttrNormal)
         svc_.files->setNormal(local, nullptr);
     svc_.files->remove(local, nullptr);
 }

@@ -9,13 +9,13 @@ namespace veriton {
 void TestNach::ReadSettingsFile(const QString &path)
 {
     const QString local = localPath(path);
-    if (setup.InstallDriveType() == DriveFixed && svc.files->exists(local))
+    if (setup.InstallDriveType() == DriveFixed && svc.files->exists(local, SettingsFileLinks))
         svc.files->setNormal(local, nullptr);
 
     QByteArray bytes;
     // A file that passed the check but cannot be read is as good as missing. Only the records
     // in use are read, so that a long file starts as quickly as a short one.
-    if (!svc.files->readFirst(local, SettingsBytesUsed, &bytes, nullptr))
+    if (!svc.files->readFirst(local, SettingsFileLinks, SettingsBytesUsed, &bytes, nullptr))
         ShowFatalMessage(1);
 
     const SettingsFileData data = parseSettingsFile(bytes);

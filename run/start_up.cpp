@@ -100,23 +100,23 @@ void TestNach::CheckInstallDrive()
 void TestNach::CheckSettingsFile(const QString &path)
 {
     const QString local = localPath(path);
-    const int status = ReportFileStatus(path);
+    const int status = ReportFileStatus(path, SettingsFileLinks);
     if (status == 0 && setup.InstallDriveType() == DriveFixed) {
         // A file with the archive attribute and none above it (attributes 32..63) is made normal.
-        const int attributes = svc.files->attributes(local);
+        const int attributes = svc.files->attributes(local, SettingsFileLinks);
         if (attributes / AttrArchive == 1)
             svc.files->setNormal(local, nullptr);
     }
-    if (status == 1 || svc.files->length(local) % 48 != 0)
+    if (status == 1 || svc.files->length(local, SettingsFileLinks) % 48 != 0)
         ShowFatalMessage(1);
 }
 
 void TestNach::CheckRetakeMarker()
 {
     const QString local = localPath(setup.MarkerFilePath);
-    if (!svc.files->exists(local))
+    if (!svc.files->exists(local, Links::Refused))
         return;
-    if (svc.files->length(local) == 0)
+    if (svc.files->length(local, Links::Refused) == 0)
         ShowFatalMessage(10);
     if (setup.InstallDriveType() != DriveFixed)
         return;

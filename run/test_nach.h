@@ -95,7 +95,7 @@ public:
     // ---- Public operations of the main window --------------------------------------------
     QString Greska_Otgowor1(int code);      // "Yes" or "No"
     [[noreturn]] void ShowFatalMessage(int code);
-    int ReportFileStatus(const QString &drivePath) const; // 0 exists, 1 not
+    int ReportFileStatus(const QString &drivePath, Links links) const; // 0 exists, 1 not
     void Poema_Nastrojki();
     // One of the window's public routines, empty and never called: NextQuestion chooses the next.
     void Izbor_Poreden_Wyp() {}
@@ -170,6 +170,10 @@ protected:
 public:
     // A drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;
+
+    // The settings file is only read, so a link to a plain file elsewhere (one file kept for
+    // several rooms) stands for it; its attributes are still changed only on a file of its own.
+    static constexpr Links SettingsFileLinks = Links::Followed;
 
 private:
     // The routines of the run, called by the handlers above.

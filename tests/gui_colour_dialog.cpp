@@ -2,11 +2,15 @@
 // running test: sliders, option buttons, the font list, "Запис", "Отказ" and the close button.
 
 #include "app/colour_dialog_view.h"
+#include "app/qt_services.h"
 #include "gui_driving.h"
 #include "support/results_fixture.h"
+#include "support/second_foundry.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,14 +27,16 @@ using namespace veriton::test;
 
 namespace {
 
-// A registered run with the colour menu on, in the real window with the real dialogs.
+// A registered run with the colour menu on, in the real window with the real dialogs. The
+// screen's fonts `listed` come after the ones the font list leaves out.
 struct Window {
-    Window() : run({{ColourDialog, 1}})
+    explicit Window(const QStringList &listed = {"Times New Roman", "DejaVu Sans", "Arial"})
+        : run({{ColourDialog, 1}})
     {
         QStringList fonts;
         for (int i = 0; i < SkippedScreenFonts; ++i)
             fonts << QStringLiteral("Hidden %1").arg(i);
-        run.fake.fonts.fonts = fonts + QStringList{"Times New Roman", "DejaVu Sans", "Arial"};
+        run.fake.fonts.fonts = fonts + listed;
         run.start();
         run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                               QStringLiteral("1234"));
@@ -64,7 +70,26 @@ void clickRow(QListWidget *list, const QString &text)
 {
     const auto found = list->findItems(text, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
+    // Scrolled into sight first, as the learner does with the wheel.
+    list->scrollToItem(found.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+// The face that the font database gives the widget's font is an italic one.
+bool italicFace(const QWidget *widget)
+{
+    const QFontInfo face(widget->font());
+    return QFontDatabase::italic(face.family(), face.styleName());
+}
+
+// Whether any foundry of the family has an upright face; a name given with its foundry in
+// brackets is asked about the family as a whole.
+bool hasUprightFace(const QString &name)
+{
+    const QString family = name.section(QStringLiteral(" ["), 0, 0);
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(),
+                       [&family](const QString &style) { return !QFontDatabase::italic(family, style); });
 }
 
 } // namespace
@@ -169,6 +194,44 @@ private slots:
         }));
         QCOMPARE(sliders, (QList<int>{65, 128, 255}));
         QCOMPARE(swatch, QColor(65, 128, 255));
+    }
+
+    // The font list holds the font families of the real font database, each once by its plain
+    // name, a family that a second foundry makes in italic only included. Whichever is chosen,
+    // the sample and the eight text boxes get an upright face where the family has one.
+    void fontListOfTheRealDatabase()
+    {
+        QString why;
+        QVERIFY2(addItalicOnlyFoundry("ZZTS", &why), qPrintable(why));
+        Window w(QtScreenFonts().names());
+        QStringList listed;
+        QVERIFY(inColourDialog(w.view.get(), [&listed](ColourDialogView *dialog) {
+            for (int row = 0; row < dialog->list(0)->count(); ++row)
+                listed << dialog->list(0)->item(row)->text();
+            clickMenu(dialog, dialog->cancelAction());
+        }));
+        QCOMPARE(listed.count(SecondFoundryFamily), 1);
+        for (const QString &family : listed) {
+            QVERIFY2(!family.contains(QLatin1Char('[')), qPrintable(family));
+            QCOMPARE(listed.count(family), 1);
+        }
+
+        for (const QString &family : listed) {
+            bool sampleItalic = true;
+            QVERIFY(inColourDialog(w.view.get(), [&](ColourDialogView *dialog) {
+                clickRow(dialog->list(0), family);
+                QCOMPARE(dialog->sample()->font().family(), family);
+                sampleItalic = italicFace(dialog->sample());
+                clickMenu(dialog, dialog->saveAction());
+            }));
+            if (!hasUprightFace(family))
+                continue;
+            QVERIFY2(!sampleItalic, qPrintable(family));
+            for (int i = 0; i < 8; ++i) {
+                QCOMPARE(w.view->textOtg(i)->font().family(), family);
+                QVERIFY2(!italicFace(w.view->textOtg(i)), qPrintable(family));
+            }
+        }
     }
 
     void closingWithoutSaveChangesNothing_data()

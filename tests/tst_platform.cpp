@@ -81,14 +81,14 @@ private slots:
         QString error;
         auto held = files.createHeld(path, QByteArrayLiteral(" \r\n"), &error);
         QVERIFY(held);
-        QCOMPARE(files.length(path), 0);
+        QCOMPARE(files.length(path, Links::Refused), 0);
         // Another program cannot take it for writing while it is held.
         QVERIFY(!files.createHeld(path, QByteArray(), &error));
         QVERIFY(!error.isEmpty());
         held->close();
-        QCOMPARE(files.length(path), 3);
+        QCOMPARE(files.length(path, Links::Refused), 3);
         held->close(); // a second close changes nothing
-        QCOMPARE(files.length(path), 3);
+        QCOMPARE(files.length(path, Links::Refused), 3);
     }
 
     // A file that another program holds is not taken, and keeps its bytes.
@@ -105,12 +105,13 @@ private slots:
         QVERIFY(!files.createHeld(path, QByteArray(), &error));
         QCOMPARE(error, QStringLiteral("файлът е зает от друга програма"));
         ::close(other);
-        QCOMPARE(files.length(path), 3);
+        QCOMPARE(files.length(path, Links::Refused), 3);
     }
 
     // Only a plain file is the file. No statement waits on what stands at its place or follows
-    // a link there: the looking ones find no file, the opening ones fail naming what is there,
-    // and the entry and what a link points to stay as they were.
+    // a link there unless told to: the looking ones find no file, the opening ones fail naming
+    // what is there, and the entry and what a link points to stay as they were. Told to follow,
+    // the looking and reading ones take a link to a plain file for that file, and only that.
     void fileKinds_data()
     {
         QTest::addColumn<FileKind>("kind");
@@ -132,14 +133,31 @@ private slots:
         LocalFiles files;
         HangGuard guard("a file statement on this kind of entry");
 
-        QCOMPARE(files.exists(path), plain);
-        QCOMPARE(files.length(path), plain ? content.size() : -1);
+        QCOMPARE(files.exists(path, Links::Refused), plain);
+        QCOMPARE(files.length(path, Links::Refused), plain ? content.size() : -1);
+        QCOMPARE(files.attributes(path, Links::Refused), plain ? int(AttrArchive) : 16);
         QCOMPARE(files.modificationTime(path).has_value(), plain);
         QByteArray data;
         QString error;
-        QCOMPARE(files.readFirst(path, 4, &data, &error), plain);
+        QCOMPARE(files.readFirst(path, Links::Refused, 4, &data, &error), plain);
         if (plain)
             QCOMPARE(data, content.left(4));
+        else
+            QVERIFY2(error.startsWith(QStringLiteral("на мястото на файла има ")), qPrintable(error));
+
+        const bool reached = reachesRegular(kind);
+        const QByteArray reachedContent = kind == FileKind::LinkToRegular ? QByteArrayLiteral("0123456789") : content;
+        const int reachedAttributes = kind == FileKind::LinkToRegular ? int(AttrArchive | AttrReadOnly)
+            : reached ? int(AttrArchive) : kind == FileKind::DanglingLink ? -1 : 16;
+        QCOMPARE(files.exists(path, Links::Followed), reached);
+        QCOMPARE(files.length(path, Links::Followed), reached ? reachedContent.size() : -1);
+        QCOMPARE(files.attributes(path, Links::Followed), reachedAttributes);
+        data.clear();
+        QCOMPARE(files.readFirst(path, Links::Followed, 4, &data, &error), reached);
+        if (reached)
+            QCOMPARE(data, reachedContent.left(4));
+        else if (kind == FileKind::DanglingLink)
+            QCOMPARE(error, QStringLiteral("файлът или папката не съществуват"));
         else
             QVERIFY2(error.startsWith(QStringLiteral("на мястото на файла има ")), qPrintable(error));
         QCOMPARE(files.setNormal(path, &error), plain);
@@ -166,12 +184,12 @@ private slots:
         LocalFiles files;
         QByteArray data;
         QString error;
-        QVERIFY(files.readFirst(path, 3984, &data, &error));
+        QVERIFY(files.readFirst(path, Links::Refused, 3984, &data, &error));
         QCOMPARE(data.size(), 3984);
         QCOMPARE(data.left(4), QByteArray("abc\0", 4));
         // A shorter file is read whole.
         QVERIFY(file.resize(5));
-        QVERIFY(files.readFirst(path, 3984, &data, &error));
+        QVERIFY(files.readFirst(path, Links::Refused, 3984, &data, &error));
         QCOMPARE(data, QByteArray("abc\0\0", 5));
     }
 
@@ -185,7 +203,7 @@ private slots:
         QVERIFY(files.append(path, "more\r\n", &error));
         QVERIFY(files.replace(path, "report\r\n", &error));
         QByteArray data;
-        QVERIFY(files.readFirst(path, 1024, &data, &error));
+        QVERIFY(files.readFirst(path, Links::Refused, 1024, &data, &error));
         QCOMPARE(data, QByteArray("report\r\n"));
         QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
         // A folder where the file should go: nothing is destroyed and the reason is given.
@@ -215,7 +233,7 @@ private slots:
         QCOMPARE(error, QStringLiteral("на мястото на файла има нещо, което не е обикновен файл"));
         QCOMPARE(entryType(path + QStringLiteral(".new")), unsigned(S_IFIFO));
         QByteArray data;
-        QVERIFY(files.readFirst(path, 1024, &data, &error));
+        QVERIFY(files.readFirst(path, Links::Refused, 1024, &data, &error));
         QCOMPARE(data, QByteArray("old\r\n"));
     }
 
@@ -237,7 +255,7 @@ private slots:
         QCOMPARE(synced, QStringList{dir.path()});
         // The new content stays in place, so that writing again only repeats the same step.
         QByteArray data;
-        QVERIFY(files.readFirst(path, 1024, &data, &error));
+        QVERIFY(files.readFirst(path, Links::Refused, 1024, &data, &error));
         QCOMPARE(data, QByteArray("report\r\n"));
         QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
     }
@@ -259,16 +277,16 @@ private slots:
         QTemporaryDir dir;
         LocalFiles files;
         const QString path = dir.filePath(QStringLiteral("A.CFG"));
-        QCOMPARE(files.attributes(path), -1);
-        QVERIFY(!files.exists(path));
-        QVERIFY(!files.exists(dir.path())); // a folder is not a file
+        QCOMPARE(files.attributes(path, Links::Refused), -1);
+        QVERIFY(!files.exists(path, Links::Refused));
+        QVERIFY(!files.exists(dir.path(), Links::Refused)); // a folder is not a file
         QString error;
         QVERIFY(files.append(path, "x", &error));
-        QCOMPARE(files.attributes(path), int(AttrArchive));
+        QCOMPARE(files.attributes(path, Links::Refused), int(AttrArchive));
         QFile::setPermissions(path, QFile::ReadOwner);
-        QCOMPARE(files.attributes(path), int(AttrArchive | AttrReadOnly));
+        QCOMPARE(files.attributes(path, Links::Refused), int(AttrArchive | AttrReadOnly));
         QVERIFY(files.setNormal(path, &error));
-        QCOMPARE(files.attributes(path), int(AttrArchive));
+        QCOMPARE(files.attributes(path, Links::Refused), int(AttrArchive));
         QVERIFY(files.remove(path, &error));
         QVERIFY(!files.remove(path, &error));
         QCOMPARE(error, QStringLiteral("файлът или папката не съществуват"));

@@ -139,6 +139,7 @@ private slots:
     void reportWhenHeaderGone();
     void repetitionGuard_data();
     void repetitionGuard();
+    void linkAtTheResultsFilesPlace();
 
     void headerFolderReadOnly();
     void reportFolderReadOnly();
@@ -495,6 +496,34 @@ void ResultsFileTest::repetitionGuard()
         // Refused before the retake marker is made.
         QVERIFY(!QFile::exists(run.fake.drive.testFile(QStringLiteral("MERIDAX.0AS"))));
     }
+}
+
+// The results file is the program's own: a link at its place, even one to a plain file just
+// written, is not it. The guard does not count what the link points to, and the header takes
+// the link's place as a plain file of its own; what the link pointed to stays as it was.
+void ResultsFileTest::linkAtTheResultsFilesPlace()
+{
+    QuizRun run({{ResultsFileNumber, 5}, {ResultsFileFormat, 1}, {RepetitionInterval, 1}});
+    const QString path = run.fake.drive.testFile(QStringLiteral("MERIDAX05.CSV"));
+    const QString target = run.fake.drive.rootPath() + QStringLiteral("/earlier.csv");
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier\r\n");
+        file.flush();
+        QVERIFY(file.setFileTime(run.fake.clock.moment, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFile::link(target, path));
+    run.start();
+    QVERIFY(run.fake.dialogs.boxes.empty());
+    run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                          QStringLiteral("1234"));
+    QVERIFY(run.t().writeHeader());
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(run.resultsBytes().startsWith(toCp1251(QStringLiteral("Име на теста,"))));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("earlier\r\n"));
 }
 
 // ---- Faults: the learner is told, and the file keeps what it held -------------------------

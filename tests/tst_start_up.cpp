@@ -47,9 +47,10 @@ public:
 // Local files that count the bytes the settings reader takes.
 class CountingFiles : public LocalFiles {
 public:
-    bool readFirst(const QString &path, qint64 maxBytes, QByteArray *data, QString *error) const override
+    bool readFirst(const QString &path, Links links, qint64 maxBytes, QByteArray *data,
+                   QString *error) const override
     {
-        const bool read = LocalFiles::readFirst(path, maxBytes, data, error);
+        const bool read = LocalFiles::readFirst(path, links, maxBytes, data, error);
         bytesRead += data->size();
         return read;
     }
@@ -314,9 +315,10 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("няма разрешение")));
     }
 
-    // The settings file is used only when it is a plain file itself: anything else at its
-    // place counts as missing (message 1), is never opened in a way that waits, and what a
-    // link points to is neither read nor changed.
+    // The settings file is used when it is a plain file or a link to one (a file kept for
+    // several rooms), which is read like the file itself: anything else at its place, a link to
+    // anything else or to nothing included, counts as missing (message 1). Nothing is opened in
+    // a way that waits, and neither the entry nor what a link points to is changed.
     void settingsFileKinds_data()
     {
         QTest::addColumn<FileKind>("kind");
@@ -338,14 +340,14 @@ private slots:
         RunUnderTest logic(platform.services(), tinyContent());
         {
             HangGuard guard("start-up with this kind of settings file");
-            if (isRegular(kind))
+            if (reachesRegular(kind))
                 logic.Form_Load();
             else
                 QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
         }
-        if (isRegular(kind)) {
+        if (reachesRegular(kind)) {
             QVERIFY(platform.dialogs.boxes.empty());
-            QCOMPARE(int(logic.setup().TimeLimit), kind == FileKind::Regular ? 120 : 1);
+            QCOMPARE(int(logic.setup().TimeLimit), kind == FileKind::EmptyRegular ? 1 : 120);
             QVERIFY(logic.holdsRetakeMarker());
         } else {
             QCOMPARE(platform.dialogs.codes(), std::vector<int>{1});

@@ -58,6 +58,8 @@ bool makeSocket(const QString &path, QString *why)
 
 bool isRegular(FileKind kind) { return kind == FileKind::Regular || kind == FileKind::EmptyRegular; }
 
+bool reachesRegular(FileKind kind) { return isRegular(kind) || kind == FileKind::LinkToRegular; }
+
 void addFileKindRows()
 {
     QTest::newRow("plain file") << FileKind::Regular;
@@ -68,6 +70,8 @@ void addFileKindRows()
     QTest::newRow("dangling link") << FileKind::DanglingLink;
     QTest::newRow("link to a folder") << FileKind::LinkToFolder;
     QTest::newRow("link to /dev/null") << FileKind::LinkToDevice;
+    QTest::newRow("link to a named pipe") << FileKind::LinkToNamedPipe;
+    QTest::newRow("link to a socket") << FileKind::LinkToSocket;
     QTest::newRow("device") << FileKind::Device;
     QTest::newRow("socket") << FileKind::Socket;
 }
@@ -100,6 +104,10 @@ bool makeFileKind(FileKind kind, const QString &path, const QString &outside,
         return (::mkdir(native(target).constData(), 0755) == 0 || refused(why, "mkdir")) && link(target);
     case FileKind::LinkToDevice:
         return link(QStringLiteral("/dev/null"));
+    case FileKind::LinkToNamedPipe:
+        return (::mkfifo(native(target).constData(), 0644) == 0 || refused(why, "mkfifo")) && link(target);
+    case FileKind::LinkToSocket:
+        return makeSocket(target, why) && link(target);
     case FileKind::Device:
         return ::mknod(native(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
             || refused(why, "mknod");

@@ -16,12 +16,18 @@ enum class FileKind {
     DanglingLink,  // a symbolic link to a file that does not exist, outside TEST
     LinkToFolder,  // a symbolic link to a folder outside TEST
     LinkToDevice,  // a symbolic link to /dev/null
+    LinkToNamedPipe, // a symbolic link to a FIFO outside TEST with no one at its other end
+    LinkToSocket,  // a symbolic link to a bound local socket outside TEST
     Device,        // a character device like /dev/null (needs the right to make devices)
     Socket,        // a bound local socket
 };
 
 // True for the kinds the program may use: the plain files themselves.
 bool isRegular(FileKind kind);
+
+// True for the kinds that reach a plain file when a link is followed: the plain files and a
+// link to one.
+bool reachesRegular(FileKind kind);
 
 // Adds a row for every kind, named by it, to the current Qt Test data table, whose one column
 // is the kind.
