@@ -2,7 +2,9 @@
 # Runs a command on a virtual X server of its own, for the tests of what only a real X server
 # has (the selection clipboard). Xvfb chooses a free display itself and reports it through
 # -displayfd, so tests running side by side never share or guess one; the server ends with
-# the command, whose exit status this script returns.
+# the command, whose exit status this script returns. The command gets no D-Bus session bus
+# either: it talks to no desktop, and without a bus address D-Bus would try to start a bus
+# through the X server, whose failure leaks memory that the sanitizer build reports.
 #   tests/on_virtual_x_server.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 
@@ -32,5 +34,5 @@ if [ -z "$display" ]; then
 fi
 
 status=0
-DISPLAY=":$display" "$@" || status=$?
+DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS="disabled:" "$@" || status=$?
 exit "$status"
