@@ -1,8 +1,9 @@
 // Pasting into every text box of the program, whatever the clipboard holds: Ctrl+V,
 // Shift+Insert, the middle mouse button and Paste in the box's context menu. A paste without text does nothing, a paste of text
 // inserts what the results file's code page can hold, and the program runs on.
-// The middle button pastes the selection clipboard: where the platform has none (offscreen) it
-// pastes nothing; under X11 the same table checks what it pastes.
+// The middle button and Ctrl+Shift+Insert paste the selection clipboard: where the platform has
+// none (offscreen) the middle button pastes nothing and the Ctrl+Shift+Insert test skips; under
+// X11 (gui_paste_x11, on a virtual X server) the same tests check what they paste.
 
 #include "app/colour_dialog_view.h"
 #include "gui_driving.h"
@@ -44,26 +45,29 @@ QMap<int, double> settings(bool copyingAllowed)
             {ColourDialog, 1}, {ResultsFileNumber, 1}, {ResultsFileFormat, 3}};
 }
 
+// Fills one clipboard as the state asks; `text` is the text of Held::Text.
+void fill(QClipboard::Mode mode, Held held, const QString &text = ClipboardText)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    switch (held) {
+    case Held::Cleared: clipboard->clear(mode); break;
+    case Held::NoFormats: clipboard->setMimeData(new QMimeData, mode); break;
+    case Held::ImageOnly: {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        clipboard->setImage(image, mode);
+        break;
+    }
+    case Held::Text: clipboard->setText(text, mode); break;
+    }
+}
+
 // Fills both clipboards (the selection one where the platform has it) as the state asks.
 void fillClipboard(Held held)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    QList<QClipboard::Mode> modes{QClipboard::Clipboard};
-    if (clipboard->supportsSelection())
-        modes.append(QClipboard::Selection);
-    for (const QClipboard::Mode mode : modes) {
-        switch (held) {
-        case Held::Cleared: clipboard->clear(mode); break;
-        case Held::NoFormats: clipboard->setMimeData(new QMimeData, mode); break;
-        case Held::ImageOnly: {
-            QImage image(8, 8, QImage::Format_RGB32);
-            image.fill(Qt::red);
-            clipboard->setImage(image, mode);
-            break;
-        }
-        case Held::Text: clipboard->setText(ClipboardText, mode); break;
-        }
-    }
+    fill(QClipboard::Clipboard, held);
+    if (QGuiApplication::clipboard()->supportsSelection())
+        fill(QClipboard::Selection, held);
 }
 
 // The text of a text box.
@@ -189,6 +193,8 @@ private slots:
     void pasteIntoEveryTextBox();
     void pasteWithoutTextKeepsTheSelection_data();
     void pasteWithoutTextKeepsTheSelection();
+    void ctrlShiftInsertPastesTheSelection_data();
+    void ctrlShiftInsertPastesTheSelection();
     void ctrlVWithCopyBlockingKeepsTheRun();
     void dropsWithoutTextAreRefused();
 };
@@ -311,6 +317,56 @@ void GuiPasteTest::pasteWithoutTextKeepsTheSelection()
         fillClipboard(held);
     pasteWith(target, gesture);
     QCOMPARE(textOf(target), before);
+    QCOMPARE(w.view->endStatus(), -1);
+}
+
+void GuiPasteTest::ctrlShiftInsertPastesTheSelection_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Held>("selection");
+    QTest::addColumn<QString>("text");      // the selection's text, for "text"
+    QTest::addColumn<QString>("pasted");    // what replaces the selected "н"; empty: it stays
+    const std::pair<Box, const char *> boxes[] = {
+        {Box::Name, "name"}, {Box::Number, "number"}, {Box::Class, "class"}, {Box::HelpBox, "help box"}};
+    for (const auto &[box, boxName] : boxes) {
+        QTest::addRow("%s, text", boxName) << box << Held::Text << ClipboardText << KeptText;
+        QTest::addRow("%s, foreign text only", boxName) << box << Held::Text << QStringLiteral("Ωë") << QString();
+        QTest::addRow("%s, cleared", boxName) << box << Held::Cleared << QString() << QString();
+        QTest::addRow("%s, data without formats", boxName) << box << Held::NoFormats << QString() << QString();
+        QTest::addRow("%s, image only", boxName) << box << Held::ImageOnly << QString() << QString();
+    }
+}
+
+// Ctrl+Shift+Insert pastes the selection clipboard, never the clipboard, which holds other
+// text here; a selection without text the box can keep leaves the selected text in place.
+// Only X11 has a selection clipboard: the test runs on a virtual X server (gui_paste_x11).
+void GuiPasteTest::ctrlShiftInsertPastesTheSelection()
+{
+    QFETCH(Box, box);
+    QFETCH(Held, selection);
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("the platform has no selection clipboard");
+    Window w(true);
+    QVERIFY(w.active);
+    QWidget *target = box == Box::Name ? w.name() : box == Box::Number ? w.number() : w.klass();
+    if (box == Box::HelpBox) {
+        w.registerLearner();
+        QVERIFY(w.active);
+        target = w.view->textOtg(7);
+    }
+    QTest::mouseClick(mouseTarget(target), Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+    typeKeys(target, QStringLiteral("Ан"));
+    const QString before = textOf(target);
+    QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier); // selects "н"
+    fill(QClipboard::Clipboard, Held::Text, QStringLiteral("буфер"));
+    fill(QClipboard::Selection, selection, text);
+    QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(target, Qt::Key_Control);
+    QCOMPARE(textOf(target), pasted.isEmpty() ? before : before.chopped(1) + pasted);
     QCOMPARE(w.view->endStatus(), -1);
 }
 

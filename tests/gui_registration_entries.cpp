@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <tuple>
 
 using namespace veriton;
 using namespace veriton::test;
@@ -55,7 +56,35 @@ const QMap<int, double> TxtResultsWithJustification = {{CopyingAllowed, 1},
                                                        {ResultsFileNumber, 1},
                                                        {ResultsFileFormat, 3}};
 
+enum class Entry { Name, Number, Class };
+enum class Insertion { Typed, CtrlV, ShiftInsert };
+
+// Puts the text at the entry's cursor as the learner does: one key that carries all of it
+// (a character outside the Basic Multilingual Plane comes as one key with two UTF-16 units), or
+// a paste from the clipboard with the keyboard.
+void insertAtCursor(QLineEdit *entry, Insertion insertion, const QString &text)
+{
+    switch (insertion) {
+    case Insertion::Typed:
+        QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, text, Qt::NoModifier);
+        break;
+    case Insertion::CtrlV:
+        QApplication::clipboard()->setText(text);
+        QTest::keyPress(entry, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(entry, Qt::Key_Control);
+        break;
+    case Insertion::ShiftInsert:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(entry, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(Insertion)
 
 class RegistrationEntriesTest : public QObject {
     Q_OBJECT
@@ -66,6 +95,8 @@ private slots:
     void keysOutsideTheCodePageDoNothing();
     void pastedTextLosesWhatTheFileCannotHold();
     void cursorStaysWhereTheLearnerPutIt();
+    void foreignCharactersInTheMiddleKeepTheCursor_data();
+    void foreignCharactersInTheMiddleKeepTheCursor();
 };
 
 void RegistrationEntriesTest::typedEntriesStayAsTyped_data()
@@ -194,6 +225,56 @@ void RegistrationEntriesTest::cursorStaysWhereTheLearnerPutIt()
     QTest::keyRelease(r.name(), Qt::Key_Control);
     typeKeys(r.name(), QStringLiteral("Мария "));
     QCOMPARE(r.name()->text(), QStringLiteral("Ана Мария Иванова"));
+}
+
+void RegistrationEntriesTest::foreignCharactersInTheMiddleKeepTheCursor_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("typed");      // the entry's text before, the cursor then after its first character
+    QTest::addColumn<Insertion>("insertion");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("kept");       // the entry's text after the insertion
+    QTest::addColumn<int>("cursor");
+    // "ő", "中" and the emoji (two UTF-16 units) have no code in code page 1251.
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const std::tuple<Entry, const char *, QString> entries[] = {
+        {Entry::Name, "name", QStringLiteral("Ана")},
+        {Entry::Number, "number", QStringLiteral("12")},
+        {Entry::Class, "class", QStringLiteral("10б")}};
+    for (const auto &[entry, entryName, typed] : entries) {
+        const QString head = typed.left(1), tail = typed.mid(1);
+        QTest::addRow("%s, typed ő", entryName) << entry << typed << Insertion::Typed << "ő" << typed << 1;
+        QTest::addRow("%s, typed 中", entryName) << entry << typed << Insertion::Typed << "中" << typed << 1;
+        QTest::addRow("%s, typed emoji", entryName) << entry << typed << Insertion::Typed << emoji << typed << 1;
+        QTest::addRow("%s, Ctrl+V", entryName)
+            << entry << typed << Insertion::CtrlV << "ő中мега" + emoji << head + "мега" + tail << 5;
+        QTest::addRow("%s, Shift+Insert", entryName)
+            << entry << typed << Insertion::ShiftInsert << emoji + "я" + emoji + "б" << head + "яб" + tail << 3;
+    }
+}
+
+// A character the results file cannot hold, typed or pasted in the middle of an entry, is
+// left out and the cursor stays where the rest of the insertion leaves it: the next key the
+// learner types lands there.
+void RegistrationEntriesTest::foreignCharactersInTheMiddleKeepTheCursor()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, typed);
+    QFETCH(Insertion, insertion);
+    QFETCH(QString, inserted);
+    QFETCH(QString, kept);
+    QFETCH(int, cursor);
+    Registration r(TxtResultsWithJustification);
+    QVERIFY(r.active);
+    QLineEdit *box = entry == Entry::Name ? r.name() : entry == Entry::Number ? r.number() : r.klass();
+    typeInto(box, typed);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right);
+    insertAtCursor(box, insertion, inserted);
+    QCOMPARE(box->text(), kept);
+    QCOMPARE(box->cursorPosition(), cursor);
+    typeKeys(box, QStringLiteral("ю"));
+    QCOMPARE(box->text(), kept.left(cursor) + QStringLiteral("ю") + kept.mid(cursor));
 }
 
 QTEST_MAIN(RegistrationEntriesTest)

@@ -40,6 +40,7 @@ private slots:
     void perQuestionItems_data();
     void perQuestionItems();
     void justificationQuestionKeepsItems();
+    void usageOnRevisit_data();
     void usageOnRevisit();
     void helpButtonWithoutRecord12();
 };
@@ -242,24 +243,51 @@ void HelpMenuTest::justificationQuestionKeepsItems()
     QCOMPARE(f.t().content().row(AnswerList(2), 7), QStringLiteral("Довод и още"));
 }
 
+void HelpMenuTest::usageOnRevisit_data()
+{
+    QTest::addColumn<SettingValues>("settings");
+    QTest::addColumn<QList<Handler>>("helps");   // the per-question helps the learner reads
+    QTest::addColumn<QString>("offered");        // HelpUsage on arrival
+    QTest::addColumn<QString>("used");           // after the hint, the helps and the explanation
+    QTest::addColumn<QString>("revisited");      // on coming back to the question
+
+    const SettingValues base{{GoingBack, 1}, {TrainingMode, 1}, {NextLeavesUnanswered, 1},
+                             {WrongAnswerRemoval, 1}};
+    QTest::newRow("hint and explanation") << base << QList<Handler>{} << "10001" << "20002" << "10002";
+    // Only the hint is offered afresh on a visit: a help read stays read, one not read stays
+    // on offer.
+    QTest::newRow("per-question helps")
+        << merged(base, {{HelpHints, 1}})
+        << QList<Handler>{&TestNach::mnu_help_dopuln_wypros_Click, &TestNach::mnu_help_dopuln_pomoshN_Click}
+        << "11111" << "22122" << "12122";
+}
+
+// The learner uses the hint, reads helps, ticks an answer and reads the explanation, moves on
+// and comes back.
 void HelpMenuTest::usageOnRevisit()
 {
+    QFETCH(SettingValues, settings);
+    QFETCH(QList<Handler>, helps);
     FixtureContent content = fixtureContent(6, 4);
+    content.question(1).help = QStringLiteral("За въпроса");
+    content.question(1).answersHelp = QStringLiteral("За отговорите");
+    content.question(1).otherHelp = QStringLiteral("Друго");
     content.question(1).explanation = {QStringLiteral("Обяснение")};
-    RunFixture f(content, {{GoingBack, 1}, {TrainingMode, 1}, {NextLeavesUnanswered, 1},
-                           {WrongAnswerRemoval, 1}});
+    RunFixture f(content, settings);
     f.registerLearner();
     RunUnderTest &t = f.t();
-    QCOMPARE(t.questions()[1].HelpUsage, QStringLiteral("10001"));
+    QTEST(t.questions()[1].HelpUsage, "offered");
     f.fake.dialogs.answers.push_back(AnswerYes);
     t.cmdTest_Click(5);          // strikes answer 2
+    for (const Handler help : helps)
+        (t.*help)();
     t.learnerClicksCheckBox(3);
     t.cmdTest_Click(2);
-    QCOMPARE(t.questions()[1].HelpUsage, QStringLiteral("20002"));
+    QTEST(t.questions()[1].HelpUsage, "used");
     t.cmdTest_Click(4);
     t.cmdTest_Click(3);
     QCOMPARE(t.navigation().questionIndex(), int16_t(1));
-    QCOMPARE(t.questions()[1].HelpUsage, QStringLiteral("10002"));
+    QTEST(t.questions()[1].HelpUsage, "revisited");
     QCOMPARE(int(t.questions()[1].HintUsed), 1);
 }
 

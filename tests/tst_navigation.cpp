@@ -126,6 +126,14 @@ void NavigationTest::runs_data()
     QTest::newRow("front of the run is free")
         << SettingValues{{GoingBack, 1}, {Evaluation, 1}} << "c1 N c2 N c3 N P P N N"
         << 4 << 4 << 4 << V{} << false << true;
+    // The question at the front, answered before going back, is still open when "next"
+    // returns to it: only the positions behind the front are frozen.
+    QTest::newRow("answered front is free on return")
+        << SettingValues{{GoingBack, 1}, {Evaluation, 1}} << "c1 N c2 N c3 N c4 P N"
+        << 4 << 4 << 4 << V{} << false << true;
+    QTest::newRow("answered front is free after two steps back, training")
+        << SettingValues{{GoingBack, 1}, {TrainingMode, 1}, {KeyAfterExplanation, 1}} << "c1 N c2 N c3 P P N N"
+        << 3 << 3 << 3 << V{} << false << true;
     QTest::newRow("revisit free without review")
         << SettingValues{{GoingBack, 1}} << "c1 N c2 N P" << 2 << 3 << 2 << V{}
         << false << true;
