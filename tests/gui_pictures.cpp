@@ -316,6 +316,8 @@ private slots:
         QTRY_COMPARE(w.run.t().navigation().questionIndex(), int16_t(2));
         QTRY_VERIFY(w.screenShowsPanel());
 
+        // The peak over the whole test program: tens of MB, some 300 MB in the sanitizer build,
+        // where a buffer of the window at the X11 limit alone would take 4 GB.
         const qint64 peak = peakMemoryMb();
         if (peak < 0)
             QSKIP("the system does not tell the peak memory");
