@@ -1,5 +1,6 @@
 #include "app/main_view.h"
 
+#include "app/screen_bound.h"
 #include "app/surface_widget.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ MainView::MainView(TestNach &logic, QWidget *parent)
     setObjectName(QStringLiteral("Test_Nach"));
     buildWidgets();
     buildMenus();
+    // The window grows at most to what the screens can show.
+    new ScreenBound(this);
     // The logic reaches the selection of the focused control through the widgets, draws on the
     // window's surface and shows the window in the middle of a handler; events that it queues
     // for itself come back through dispatch.

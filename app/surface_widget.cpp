@@ -21,6 +21,8 @@ SurfaceWidget::SurfaceWidget(QWidget *parent, std::function<void()> showModel)
 void SurfaceWidget::drawPoints(int penWidth, const std::vector<SurfacePoint> &points)
 {
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) // no memory for an image of the window's size: no burst is shown
+        return;
     image.fill(Qt::transparent);
     const double radius = penWidth / 2.0;
     const int reach = int(radius);

@@ -7,15 +7,20 @@
 #include "support/fakes.h"
 #include "support/run_fixture.h"
 
-#include <QCheckBox>
 #include <QAction>
+#include <QBackingStore>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 using namespace veriton;
@@ -62,6 +67,20 @@ struct Window {
         return screenPanelImage().convertToFormat(QImage::Format_RGB32)
             == panelImage().convertToFormat(QImage::Format_RGB32);
     }
+    // The screen shows the panel's picture as it paints now, the scroll bars left aside (their
+    // shading may differ by a step between a fresh paint and the window's).
+    bool screenShowsPicture() const
+    {
+        QImage shown = screenPanelImage().convertToFormat(QImage::Format_RGB32);
+        QImage painted = panelImage().convertToFormat(QImage::Format_RGB32);
+        for (QImage *image : {&shown, &painted}) {
+            QPainter painter(image);
+            for (const QScrollBar *bar : {view->hScroll(), view->vScroll()})
+                if (bar->isVisible())
+                    painter.fillRect(bar->geometry(), Qt::black);
+        }
+        return shown == painted;
+    }
     QString questionPicture(int q) const { return run.t().content().picture(Holder::Test_GraW, q).file; }
 
     RunFixture run;
@@ -89,6 +108,66 @@ bool showsLastCopy(const Window &w, const QString &file)
             return false;
     }
     return true;
+}
+
+// What the screens can show together.
+QSize screensSize()
+{
+    QRect all;
+    for (const QScreen *screen : QGuiApplication::screens())
+        all |= screen->geometry();
+    return all.size();
+}
+
+// The largest size an X11 window can be given.
+constexpr int LargestX11Window = 32767;
+
+// The process's peak resident memory in MB, or -1 where the system does not tell it.
+qint64 peakMemoryMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
+}
+
+// Who resizes the window: the program through its widget (which keeps to the window's maximum
+// size), or the window system (a window manager or a tool such as xdotool, which need not).
+enum class Resizer { Widget, WindowSystem };
+
+void resizeWindow(MainView *view, Resizer by, QSize size)
+{
+    if (by == Resizer::Widget)
+        view->resize(size);
+    else
+        view->windowHandle()->resize(size);
+}
+
+// The window made as large as an X11 window can be, then given its size back: while large, it
+// and the buffer it paints into stay within what the screens can show, and the screen shows
+// the panel as it paints; back at its size, the panel is where it was and shown again.
+void makeHugeAndBack(Window &w, Resizer by)
+{
+    MainView *view = w.view.get();
+    const QSize normal = view->size();
+    const QRect panelPlace = view->picturePanel()->geometry();
+    const QSize screens = screensSize();
+
+    resizeWindow(view, by, QSize(LargestX11Window, LargestX11Window));
+    QTRY_VERIFY(view->picturePanel()->geometry() != panelPlace);
+    QTRY_VERIFY(w.screenShowsPicture());
+    QVERIFY2(view->width() <= screens.width() && view->height() <= screens.height(),
+             qPrintable(QStringLiteral("window %1 x %2").arg(view->width()).arg(view->height())));
+    const QSize painted = view->backingStore()->size();
+    QVERIFY(painted.width() <= screens.width() && painted.height() <= screens.height());
+
+    resizeWindow(view, by, normal);
+    QTRY_COMPARE(view->picturePanel()->geometry(), panelPlace);
+    QTRY_VERIFY(w.screenShowsPanel());
 }
 
 } // namespace
@@ -195,6 +274,54 @@ private slots:
         QVERIFY(w.run.t().form().Timer1.enabled);
         // The test clock's next tick gives the next button back.
         QTRY_VERIFY_WITH_TIMEOUT(w.view->button(NextButton)->isEnabled(), 3000);
+    }
+
+    // The window made as large as an X11 window can be and back, with a question's picture in
+    // the panel, during a reveal and with the whole explanation picture: the program goes on
+    // and its memory stays small (the buffer of a window of that size alone takes 4 GB).
+    void hugeWindowAndBack_data()
+    {
+        QTest::addColumn<Resizer>("by");
+        QTest::newRow("the program") << Resizer::Widget;
+        QTest::newRow("the window system") << Resizer::WindowSystem;
+    }
+    void hugeWindowAndBack()
+    {
+        QFETCH(Resizer, by);
+        Window w(merged(Training, {{TiledReveal, 1}}));
+        QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
+        w.registerLearner();
+        QCOMPARE(w.run.t().form().Picture_T.picture, w.questionPicture(1));
+        makeHugeAndBack(w, by);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(showsLastCopy(w, w.questionPicture(1)));
+
+        w.answer();
+        QTest::mouseClick(w.view->button(ExplainButton), Qt::LeftButton);
+        QVERIFY(w.run.t().reveal().running());
+        makeHugeAndBack(w, by);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(!w.run.t().reveal().running(), 8000);
+        const QString explanation = w.run.t().content().picture(Holder::Test_GraO, 1).file;
+        QCOMPARE(w.run.t().form().Picture_T.picture, explanation);
+        makeHugeAndBack(w, by);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The learner goes on to the next question with a click.
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->button(NextButton)->isEnabled(), 3000);
+        QTest::mouseClick(w.view->button(NextButton), Qt::LeftButton);
+        QTRY_COMPARE(w.run.t().navigation().questionIndex(), int16_t(2));
+        QTRY_VERIFY(w.screenShowsPanel());
+
+        // The peak over the whole test program: tens of MB, some 300 MB in the sanitizer build,
+        // where a buffer of the window at the X11 limit alone would take 4 GB.
+        const qint64 peak = peakMemoryMb();
+        if (peak < 0)
+            QSKIP("the system does not tell the peak memory");
+        QVERIFY2(peak < 768, qPrintable(QStringLiteral("peak memory %1 MB").arg(peak)));
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+// Keeps a window within what the screens can show. A window larger than all the screens
+// together shows nothing more of itself, yet every paint fills a buffer of its whole size: at
+// 32767 x 32767 pixels (the largest an X11 window can be made) that is 4 GB. The bound is the
+// window's maximum size, which a window manager honours; a window system that resizes the
+// window past it anyway (a bare X server) has the window put back at once. The bound follows
+// the screens as they are plugged in, removed, moved or resized.
+
+#include <QObject>
+#include <QRect>
+
+class QScreen;
+class QWidget;
+
+namespace veriton {
+
+class ScreenBound : public QObject {
+public:
+    // Bounds the window from now on; the bound goes with the window.
+    explicit ScreenBound(QWidget *window);
+
+    // The union of the geometries of all screens: what they can show together.
+    static QRect screensGeometry();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(QScreen *screen);
+    void apply();
+
+    QWidget *window_;
+};
+
+} // namespace veriton
