@@ -24,7 +24,7 @@ MainView::MainView(TestNach &logic, QWidget *parent)
     setObjectName(QStringLiteral("Test_Nach"));
     buildWidgets();
     buildMenus();
-    // The window grows at most to what the screens can show.
+    // The program's windows grow at most to what the screens can show.
     new ScreenBound(this);
     // The logic reaches the selection of the focused control through the widgets, draws on the
     // window's surface and shows the window in the middle of a handler; events that it queues

@@ -276,6 +276,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.view->button(NextButton)->isEnabled(), 3000);
     }
 
+    // The program's other windows made as large as an X11 window can be by the window system:
+    // the enlarged picture view and a message box are put back within the screens, and the
+    // learner goes on with them.
+    void otherWindowsStayWithinTheScreens()
+    {
+        Window w(Training);
+        QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
+        const QSize screens = screensSize();
+        const QSize huge(LargestX11Window, LargestX11Window);
+        const auto withinScreens = [&](const QWidget *window) {
+            return window->width() <= screens.width() && window->height() <= screens.height();
+        };
+
+        PictureBoxWidget *panel = w.view->picturePanel();
+        QTest::mouseClick(panel->surface(), Qt::LeftButton, {}, panel->surface()->rect().center());
+        EnlargedViewWindow *enlarged = w.view->enlargedView();
+        QTRY_VERIFY(enlarged->isVisible());
+        const QSize enlargedSize = enlarged->size();
+        enlarged->windowHandle()->resize(huge);
+        QTRY_VERIFY(enlarged->windowHandle()->size() != enlargedSize || enlarged->size() != enlargedSize);
+        QTRY_VERIFY2(withinScreens(enlarged), qPrintable(QStringLiteral("enlarged view %1 x %2")
+                                                             .arg(enlarged->width()).arg(enlarged->height())));
+        enlarged->close();
+        QVERIFY(!w.run.t().pictures().enlargedView.shown);
+
+        bool boxWithin = false;
+        whenMessageBox([&](QMessageBox *box) {
+            box->windowHandle()->resize(huge);
+            QTest::qWait(50);
+            boxWithin = withinScreens(box);
+            box->button(QMessageBox::No)->click();
+        });
+        w.view->exitAction()->trigger();
+        QVERIFY(boxWithin);
+        QCOMPARE(w.view->endStatus(), -1);
+        w.registerLearner();
+        QCOMPARE(w.run.t().navigation().questionIndex(), int16_t(1));
+    }
+
     // The window made as large as an X11 window can be and back, with a question's picture in
     // the panel, during a reveal and with the whole explanation picture: the program goes on
     // and its memory stays small (the buffer of a window of that size alone takes 4 GB).
