@@ -10,9 +10,13 @@ import sys
 import time
 
 
-def window_mapped(pid_title):
-    out = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
-    return pid_title in out
+# A message box of the program, titled with its name; on a normal start there is none (a drive
+# that is not a fixed disk, for one, makes it warn before its window shows).
+PROGRAM_BOX = '"ZEP": ("zep" "ZEP")'
+
+
+def window_tree():
+    return subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
 
 
 def peak_kib(pid):
@@ -31,7 +35,10 @@ def measure(command, title, cleanup):
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = start + 30
-    while not window_mapped(title):
+    while title not in (tree := window_tree()):
+        if PROGRAM_BOX in tree:
+            process.kill()
+            sys.exit(f"{command[0]} showed a message box while starting, not its window")
         if process.poll() is not None or time.perf_counter() > deadline:
             process.kill()
             sys.exit(f"{command[0]} did not show its window")
