@@ -11,7 +11,9 @@
 #                              program takes the drive for a fixed disk and starts as it does from
 #                              a school PC's own disk.
 #   bench_xvfb                 starts Xvfb on a display that Xvfb picks itself, waits until it
-#                              reports that display, and only then exports DISPLAY.
+#                              reports that display, and only then exports DISPLAY. It does not
+#                              reset when its last client leaves, which would turn away a
+#                              program that connects during the reset.
 #   bench_run COMMAND...       runs COMMAND in a process group of its own and waits for it.
 #
 # bench_tmp is a temporary folder of the benchmark's own. On exit, and on INT, TERM and HUP, the
@@ -92,7 +94,7 @@ bench_drive() {
 
 bench_xvfb() {
   local reported="$bench_tmp/display" number="" _
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$reported" >"$bench_tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$reported" >"$bench_tmp/xvfb.log" 2>&1 &
   bench_xvfb_pid=$!
   for _ in $(seq 100); do
     # Xvfb writes the display number and a newline once it accepts clients.

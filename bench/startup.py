@@ -10,8 +10,9 @@ import sys
 import time
 
 
-# A message box of the program, titled with its name; on a normal start there is none (a drive
-# that is not a fixed disk, for one, makes it warn before its window shows).
+# A window of the program titled with its name alone: for a moment its main window before the
+# caption is set, or a message box that it shows instead (a drive that is not a fixed disk, for
+# one, makes it warn before its window shows).
 PROGRAM_BOX = '"ZEP": ("zep" "ZEP")'
 
 
@@ -36,11 +37,10 @@ def measure(command, title, cleanup):
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = start + 30
     while title not in (tree := window_tree()):
-        if PROGRAM_BOX in tree:
-            process.kill()
-            sys.exit(f"{command[0]} showed a message box while starting, not its window")
         if process.poll() is not None or time.perf_counter() > deadline:
             process.kill()
+            if PROGRAM_BOX in tree:
+                sys.exit(f"{command[0]} showed a message box instead of its window")
             sys.exit(f"{command[0]} did not show its window")
         time.sleep(0.002)
     elapsed = time.perf_counter() - start
