@@ -10,9 +10,14 @@ import sys
 import time
 
 
-def window_mapped(pid_title):
-    out = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
-    return pid_title in out
+# A window of the program titled with its name alone: for a moment its main window before the
+# caption is set, or a message box that it shows instead (a drive that is not a fixed disk, for
+# one, makes it warn before its window shows).
+PROGRAM_BOX = '"ZEP": ("zep" "ZEP")'
+
+
+def window_tree():
+    return subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
 
 
 def peak_kib(pid):
@@ -31,9 +36,11 @@ def measure(command, title, cleanup):
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = start + 30
-    while not window_mapped(title):
+    while title not in (tree := window_tree()):
         if process.poll() is not None or time.perf_counter() > deadline:
             process.kill()
+            if PROGRAM_BOX in tree:
+                sys.exit(f"{command[0]} showed a message box instead of its window")
             sys.exit(f"{command[0]} did not show its window")
         time.sleep(0.002)
     elapsed = time.perf_counter() - start
