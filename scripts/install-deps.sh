@@ -12,6 +12,7 @@ packages=(
   xvfb xauth              # a virtual screen for the window tests and the benchmarks
   x11-utils               # xwininfo: the start-up benchmark waits for the window with it
   python3                 # runs the start-up benchmark
+  e2fsprogs mount         # the benchmarks' drive of their own: an ext4 image, loop-mounted
 )
 
 missing=()
