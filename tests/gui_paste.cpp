@@ -168,6 +168,23 @@ struct Window {
         active = QTest::qWaitForWindowActive(view.get());
     }
 
+    // The box (the help box at question 1, after registration) with "Ан" typed at its end and
+    // "н" selected by the keyboard; before the selection, the box's text is *typed.
+    QWidget *boxWithLastLetterSelected(Box box, QString *typed)
+    {
+        QWidget *target = box == Box::Name ? name() : box == Box::Number ? number() : klass();
+        if (box == Box::HelpBox) {
+            registerLearner();
+            target = view->textOtg(7);
+        }
+        QTest::mouseClick(mouseTarget(target), Qt::LeftButton);
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+        typeKeys(target, QStringLiteral("Ан"));
+        *typed = textOf(target);
+        QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
+        return target;
+    }
+
     // Leaves through the exit menu with Yes; the results file then holds the report.
     void leave()
     {
@@ -300,17 +317,9 @@ void GuiPasteTest::pasteWithoutTextKeepsTheSelection()
     QFETCH(Gesture, gesture);
     Window w(true);
     QVERIFY(w.active);
-    QWidget *target = box == Box::Name ? w.name() : box == Box::Number ? w.number() : w.klass();
-    if (box == Box::HelpBox) {
-        w.registerLearner();
-        QVERIFY(w.active);
-        target = w.view->textOtg(7);
-    }
-    QTest::mouseClick(mouseTarget(target), Qt::LeftButton);
-    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
-    typeKeys(target, QStringLiteral("Ан"));
-    const QString before = textOf(target);
-    QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier); // selects "н"
+    QString before;
+    QWidget *target = w.boxWithLastLetterSelected(box, &before);
+    QVERIFY(w.active);
     if (held == Held::Text)
         QApplication::clipboard()->setText(QStringLiteral("Ωë")); // nothing the box can keep
     else
@@ -350,17 +359,9 @@ void GuiPasteTest::ctrlShiftInsertPastesTheSelection()
         QSKIP("the platform has no selection clipboard");
     Window w(true);
     QVERIFY(w.active);
-    QWidget *target = box == Box::Name ? w.name() : box == Box::Number ? w.number() : w.klass();
-    if (box == Box::HelpBox) {
-        w.registerLearner();
-        QVERIFY(w.active);
-        target = w.view->textOtg(7);
-    }
-    QTest::mouseClick(mouseTarget(target), Qt::LeftButton);
-    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
-    typeKeys(target, QStringLiteral("Ан"));
-    const QString before = textOf(target);
-    QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier); // selects "н"
+    QString before;
+    QWidget *target = w.boxWithLastLetterSelected(box, &before);
+    QVERIFY(w.active);
     fill(QClipboard::Clipboard, Held::Text, QStringLiteral("буфер"));
     fill(QClipboard::Selection, selection, text);
     QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);

@@ -175,6 +175,19 @@ void addTextBoxRows()
 
 const QString Sample = QStringLiteral("1234");
 
+// Shows the sample in the row's box and selects its characters 1 and 2 with the mouse. The box,
+// or nullptr when it shows no place to press.
+QWidget *boxWithSelection(Window &w, Kind kind, int index)
+{
+    QWidget *box = shownBox(w, kind, index, Sample);
+    const QPoint start = insideCharacter(box, 1);
+    const QPoint end = cursorPoint(box, 3);
+    if (start.isNull() || end.isNull())
+        return nullptr;
+    selectByMouse(box, start, end);
+    return box;
+}
+
 } // namespace
 
 class GuiTextDragTest : public QObject {
@@ -199,13 +212,11 @@ void GuiTextDragTest::flickOnSelectionStartsNoDrag()
     QFETCH(bool, copyingAllowed);
     Window w(copyingAllowed);
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    QWidget *box = shownBox(w, kind, index, Sample);
-    const QPoint start = insideCharacter(box, 1);
-    const QPoint end = cursorPoint(box, 3);
-    QVERIFY2(!start.isNull() && !end.isNull(), "the box shows its text");
-    selectByMouse(box, start, end);
+    QWidget *box = boxWithSelection(w, kind, index);
+    QVERIFY2(box, "the box shows its text");
     QCOMPARE(selectedText(box), Sample.mid(1, 2));
 
+    const QPoint start = insideCharacter(box, 1);
     const QPoint past = start + QPoint(QGuiApplication::styleHints()->startDragDistance() + 4, 0);
     DragWatch watch(box);
     QTest::mousePress(mouseTarget(box), Qt::LeftButton, {}, start);
@@ -226,15 +237,11 @@ void GuiTextDragTest::clickOnSelectionPlacesCursor()
     QFETCH(bool, copyingAllowed);
     Window w(copyingAllowed);
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    QWidget *box = shownBox(w, kind, index, Sample);
-    const QPoint start = insideCharacter(box, 1);
-    const QPoint middle = insideCharacter(box, 2);
-    const QPoint end = cursorPoint(box, 3);
-    QVERIFY2(!start.isNull() && !end.isNull(), "the box shows its text");
-    selectByMouse(box, start, end);
+    QWidget *box = boxWithSelection(w, kind, index);
+    QVERIFY2(box, "the box shows its text");
     QCOMPARE(selectedText(box), Sample.mid(1, 2));
 
-    QTest::mouseClick(mouseTarget(box), Qt::LeftButton, {}, middle);
+    QTest::mouseClick(mouseTarget(box), Qt::LeftButton, {}, insideCharacter(box, 2));
     QCOMPARE(selectedText(box), QString());
     QCOMPARE(cursorPosition(box), 2);
 }
@@ -247,11 +254,8 @@ void GuiTextDragTest::doubleClickOnSelectionSelectsWord()
     QFETCH(bool, copyingAllowed);
     Window w(copyingAllowed);
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    QWidget *box = shownBox(w, kind, index, Sample);
-    const QPoint start = insideCharacter(box, 1);
-    const QPoint end = cursorPoint(box, 3);
-    QVERIFY2(!start.isNull() && !end.isNull(), "the box shows its text");
-    selectByMouse(box, start, end);
+    QWidget *box = boxWithSelection(w, kind, index);
+    QVERIFY2(box, "the box shows its text");
     QCOMPARE(selectedText(box), Sample.mid(1, 2));
 
     QTest::mouseDClick(mouseTarget(box), Qt::LeftButton, {}, insideCharacter(box, 2));
