@@ -20,13 +20,12 @@ public:
     // Bounds every window of the application from now on, for as long as `owner` lives.
     explicit ScreenBound(QObject *owner);
 
-    // The union of the geometries of all screens: what they can show together.
-    static QRect screensGeometry();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The union of the geometries of all screens: what they can show together.
+    static QRect screensGeometry();
     void watch(QScreen *screen);
     void applyToAll();
     void apply(QWidget *window);

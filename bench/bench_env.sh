@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # What a benchmark runs in, sourced by the bench scripts: a drive of its own for the program to
-# start from, a virtual X server on a free display, and the cleanup of both. The program keeps
+# start from, a process group for the benchmark, and the cleanup of both. The program keeps
 # its files in the TEST folder of the drive it starts from, and a classroom's TEST folder holds a
 # learner's results and retake marker, so a benchmark never starts it from any other drive.
 #
@@ -10,20 +10,17 @@
 #                              (its TEST folder). A loop device is not removable media, so the
 #                              program takes the drive for a fixed disk and starts as it does from
 #                              a school PC's own disk.
-#   bench_xvfb                 starts Xvfb on a display that Xvfb picks itself, waits until it
-#                              reports that display, and only then exports DISPLAY. It does not
-#                              reset when its last client leaves, which would turn away a
-#                              program that connects during the reset.
-#   bench_run COMMAND...       runs COMMAND in a process group of its own and waits for it.
+#   bench_run COMMAND...       runs COMMAND in a process group of its own and waits for it. The
+#                              scripts that show a window run it through
+#                              scripts/on_virtual_x_server.sh, on an X server of its own.
 #
 # bench_tmp is a temporary folder of the benchmark's own. On exit, and on INT, TERM and HUP, the
-# cleanup ends the process group of bench_run and the X server, unmounts the drive (lazily when
+# cleanup ends the process group of bench_run (the X server with it), unmounts the drive (lazily when
 # it is still busy) and removes bench_tmp with the image in it. It touches nothing else.
 
 bench_tmp="$(mktemp -d "${TMPDIR:-/tmp}/veriton-bench.XXXXXX")"
 bench_mount=""
 bench_test=""
-bench_xvfb_pid=""
 bench_job=""
 bench_as_root=()
 
@@ -49,10 +46,6 @@ bench_cleanup() {
   trap '' INT TERM HUP
   cd /
   bench_end_job
-  if [ -n "$bench_xvfb_pid" ]; then
-    kill -TERM "$bench_xvfb_pid" 2>/dev/null || true
-    wait "$bench_xvfb_pid" 2>/dev/null || true
-  fi
   if [ -n "$bench_mount" ] && mountpoint -q "$bench_mount"; then
     "${bench_as_root[@]}" umount "$bench_mount" 2>/dev/null \
       || "${bench_as_root[@]}" umount -l "$bench_mount" \
@@ -90,23 +83,6 @@ bench_drive() {
     || bench_fail "Could not loop-mount the benchmark's drive image (no loop devices here?)."
   mkdir "$bench_test"
   cp "$1" "$bench_test/"
-}
-
-bench_xvfb() {
-  local reported="$bench_tmp/display" number="" _
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$reported" >"$bench_tmp/xvfb.log" 2>&1 &
-  bench_xvfb_pid=$!
-  for _ in $(seq 100); do
-    # Xvfb writes the display number and a newline once it accepts clients.
-    if read -r number <"$reported" && [[ "$number" =~ ^[0-9]+$ ]]; then
-      export DISPLAY=":$number"
-      return 0
-    fi
-    kill -0 "$bench_xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  cat "$bench_tmp/xvfb.log" >&2
-  bench_fail "Xvfb did not report a display it started on."
 }
 
 bench_run() {

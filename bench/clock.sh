@@ -12,6 +12,6 @@ source "$here/bench/bench_env.sh"
 
 "$here/scripts/build.sh" -DVERITON_BUILD_BENCHMARKS=ON >/dev/null
 
-bench_xvfb
 cd "$bench_tmp"
-bench_run env TMPDIR="$bench_tmp" "$here/build/bench/clock/clock_bench" "$seconds" "$runs"
+bench_run env TMPDIR="$bench_tmp" "$here/scripts/on_virtual_x_server.sh" \
+  "$here/build/bench/clock/clock_bench" "$seconds" "$runs"

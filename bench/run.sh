@@ -15,7 +15,6 @@ cmake -S "$here/bench/bare" -B "$here/build/bench-bare" -DCMAKE_BUILD_TYPE=Relea
 cmake --build "$here/build/bench-bare" >/dev/null
 
 bench_drive "$here/sample/MERIDAX.CFG"
-bench_xvfb
 cd "$bench_mount"
-bench_run python3 "$here/bench/startup.py" "$here/build/app/zep" \
+bench_run "$here/scripts/on_virtual_x_server.sh" python3 "$here/bench/startup.py" "$here/build/app/zep" \
   "$here/build/bench-bare/bare_window" "$bench_test/MERIDAX.0AS" "$runs"

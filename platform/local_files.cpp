@@ -58,7 +58,7 @@ int notPlainFileError(mode_t mode)
 
 // The entry at the path itself, or with Links::Followed what a link there points to. False
 // when there is none.
-bool entryAt(const QString &path, struct stat *st, Links links = Links::Refused)
+bool entryAt(const QString &path, Links links, struct stat *st)
 {
     const QByteArray name = native(path);
     return (links == Links::Followed ? ::stat(name.constData(), st) : ::lstat(name.constData(), st)) == 0;
@@ -69,7 +69,7 @@ bool entryAt(const QString &path, struct stat *st, Links links = Links::Refused)
 // turns out not to be a plain file is closed again untouched: the check is made on the file
 // opened, so an entry swapped after a look cannot slip through. -1 with errno set on failure,
 // the reason naming what stands at the file's place.
-int openPlainFile(const QString &path, int flags, mode_t mode = 0, Links links = Links::Refused)
+int openPlainFile(const QString &path, Links links, int flags, mode_t mode = 0)
 {
     const QByteArray name = native(path);
     const int noFollow = links == Links::Followed ? 0 : O_NOFOLLOW;
@@ -77,7 +77,7 @@ int openPlainFile(const QString &path, int flags, mode_t mode = 0, Links links =
     struct stat st;
     if (fd < 0) {
         const int saved = errno;
-        errno = (entryAt(path, &st, links) && !S_ISREG(st.st_mode)) ? notPlainFileError(st.st_mode) : saved;
+        errno = (entryAt(path, links, &st) && !S_ISREG(st.st_mode)) ? notPlainFileError(st.st_mode) : saved;
         return -1;
     }
     if (::fstat(fd, &st) != 0) {
@@ -156,13 +156,13 @@ bool syncFolder(const QString &folder, QString *error)
 bool LocalFiles::exists(const QString &path, Links links) const
 {
     struct stat st;
-    return entryAt(path, &st, links) && S_ISREG(st.st_mode);
+    return entryAt(path, links, &st) && S_ISREG(st.st_mode);
 }
 
 qint64 LocalFiles::length(const QString &path, Links links) const
 {
     struct stat st;
-    if (!entryAt(path, &st, links) || !S_ISREG(st.st_mode))
+    if (!entryAt(path, links, &st) || !S_ISREG(st.st_mode))
         return -1;
     return st.st_size;
 }
@@ -170,7 +170,7 @@ qint64 LocalFiles::length(const QString &path, Links links) const
 int LocalFiles::attributes(const QString &path, Links links) const
 {
     struct stat st;
-    if (!entryAt(path, &st, links))
+    if (!entryAt(path, links, &st))
         return -1;
     if (!S_ISREG(st.st_mode))
         return 16; // a folder or another entry that is no plain file
@@ -183,7 +183,7 @@ int LocalFiles::attributes(const QString &path, Links links) const
 bool LocalFiles::setNormal(const QString &path, QString *error)
 {
     struct stat st;
-    if (!entryAt(path, &st))
+    if (!entryAt(path, Links::Refused, &st))
         return fail(error, errno);
     if (!S_ISREG(st.st_mode))
         return fail(error, notPlainFileError(st.st_mode));
@@ -206,7 +206,7 @@ bool LocalFiles::remove(const QString &path, QString *error)
 std::optional<QDateTime> LocalFiles::modificationTime(const QString &path) const
 {
     struct stat st;
-    if (!entryAt(path, &st) || !S_ISREG(st.st_mode))
+    if (!entryAt(path, Links::Refused, &st) || !S_ISREG(st.st_mode))
         return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
@@ -214,7 +214,7 @@ std::optional<QDateTime> LocalFiles::modificationTime(const QString &path) const
 bool LocalFiles::readFirst(const QString &path, Links links, qint64 maxBytes, QByteArray *data,
                            QString *error) const
 {
-    const int fd = openPlainFile(path, O_RDONLY, 0, links);
+    const int fd = openPlainFile(path, links, O_RDONLY);
     if (fd < 0)
         return fail(error, errno);
     QByteArray result;
@@ -240,7 +240,7 @@ bool LocalFiles::readFirst(const QString &path, Links links, qint64 maxBytes, QB
 
 bool LocalFiles::append(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const int fd = openPlainFile(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int fd = openPlainFile(path, Links::Refused, O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0)
         return fail(error, errno);
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -257,7 +257,7 @@ bool LocalFiles::replace(const QString &path, const QByteArray &bytes, QString *
 {
     const QString temporary = path + QStringLiteral(".new");
     const QByteArray tmp = native(temporary);
-    const int fd = openPlainFile(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = openPlainFile(temporary, Links::Refused, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return fail(error, errno);
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -294,7 +294,7 @@ bool LocalFiles::makeFolder(const QString &path, QString *error)
 std::unique_ptr<HeldFile> LocalFiles::createHeld(const QString &path, const QByteArray &buffered,
                                                  QString *error)
 {
-    const int fd = openPlainFile(path, O_WRONLY | O_CREAT, 0644);
+    const int fd = openPlainFile(path, Links::Refused, O_WRONLY | O_CREAT, 0644);
     if (fd < 0) {
         fail(error, errno);
         return nullptr;

@@ -70,7 +70,8 @@ enum class Links {
 // that file. No statement waits on what it finds there: the ones that only look answer as if
 // there were no file, the ones that open fail with the reason. The statements that change or
 // write never follow a link at the file's place, and nothing a link points to is written,
-// created or changed. The ones that only look or read take the link rule of the file: with
+// created or changed. The ones that only look or read a file the program may take from
+// elsewhere (existence, length, attributes, reading) take the link rule of the file: with
 // Links::Followed a link to a plain file stands for that file, and a link to anything else, or
 // to nothing, is no file; whether the file is plain is decided on the file actually opened.
 class Files {
@@ -87,7 +88,8 @@ public:
     virtual bool setNormal(const QString &path, QString *error) = 0;
     // Removes the entry itself (a link, not what it points to).
     virtual bool remove(const QString &path, QString *error) = 0;
-    // Time of the last change of a plain file; none for anything else.
+    // Time of the last change of a plain file of its own (a link is not followed); none for
+    // anything else.
     virtual std::optional<QDateTime> modificationTime(const QString &path) const = 0;
     // Reads the first maxBytes bytes of a plain file (all of a shorter one); the rest of a
     // longer file is not read.

@@ -56,9 +56,8 @@ public:
 private:
     // On a fixed drive an earlier results file of the run's name is removed.
     void PrepareResultsFile();
-    // A drive path as a local path, and whether the file there exists.
+    // A drive path as a local path.
     QString localPath(const QString &drivePath) const;
-    bool fileExists(const QString &drivePath) const;
     // The text with every comma, TAB and line break made a blank, so that an entry cannot add
     // fields or lines to the results file.
     static QString StripCommas(const QString &text);

@@ -25,16 +25,11 @@ QString ResultsFile::localPath(const QString &drivePath) const
     return svc_.drive->resolve(drivePath);
 }
 
-bool ResultsFile::fileExists(const QString &drivePath) const
-{
-    return svc_.files->exists(localPath(drivePath), Links::Refused);
-}
-
 void ResultsFile::PrepareResultsFile()
 {
-    if (setup_.InstallDriveType() != DriveFixed || !fileExists(filePath()))
-        return;
     const QString local = localPath(filePath());
+    if (setup_.InstallDriveType() != DriveFixed || !svc_.files->exists(local, Links::Refused))
+        return;
     if (svc_.files->attributes(local, Links::Refused) != AttrNormal)
         svc_.files->setNormal(local, nullptr);
     svc_.files->remove(local, nullptr);
@@ -63,8 +58,9 @@ int repetitionInterval(int record39)
 void ResultsFile::CheckRepetitionInterval()
 {
     const int record39 = setup_.setting(RepetitionInterval);
-    if (record39 != 0 && fileExists(filePath())) {
-        const auto modified = svc_.files->modificationTime(localPath(filePath()));
+    const QString local = localPath(filePath());
+    if (record39 != 0 && svc_.files->exists(local, Links::Refused)) {
+        const auto modified = svc_.files->modificationTime(local);
         // Whole seconds between the two moments, each taken to its whole second.
         const qint64 age =
             modified ? svc_.clock->now().toSecsSinceEpoch() - modified->toSecsSinceEpoch() : 0;

@@ -20,11 +20,7 @@ void TestNach::ReadSettingsFile(const QString &path)
 
     const SettingsFileData data = parseSettingsFile(bytes);
     setup.Settings = data.values;
-    for (int k = 1; k <= data.grades.count; ++k) {
-        setup.grades.thresholds[k] = data.grades.thresholds[k];
-        setup.grades.texts[k] = data.grades.texts[k];
-    }
-    setup.grades.count = data.grades.count;
+    setup.grades = data.grades;
     SetDefaultGrade(setup.grades);
 
     SetObligatoryCount();

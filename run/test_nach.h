@@ -171,11 +171,11 @@ public:
     // A drive path such as "\TEST\MERIDAX.CFG" as a local path.
     QString localPath(const QString &drivePath) const;
 
+private:
     // The settings file is only read, so a link to a plain file elsewhere (one file kept for
     // several rooms) stands for it; its attributes are still changed only on a file of its own.
     static constexpr Links SettingsFileLinks = Links::Followed;
 
-private:
     // The routines of the run, called by the handlers above.
     // The program's modal windows: every message box, the pop-up menu and the colour and font
     // dialog open through these, so that the logic knows while one is open (message_box.cpp).

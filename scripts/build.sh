@@ -14,18 +14,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-case "${1:-}" in
-  --sanitize)
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERITON_SANITIZE=ON >/dev/null
-    cmake --build build-asan --target veriton_tests -j"$jobs"
-    ;;
-  --program)
-    shift
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build build --target zep make_settings -j"$jobs"
-    ;;
-  *)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build build -j"$jobs"
-    ;;
-esac
+if [ "${1:-}" = "--sanitize" ]; then
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERITON_SANITIZE=ON >/dev/null
+  cmake --build build-asan --target veriton_tests -j"$jobs"
+  exit 0
+fi
+targets=()
+if [ "${1:-}" = "--program" ]; then
+  shift
+  targets=(--target zep make_settings)
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --build build "${targets[@]}" -j"$jobs"
