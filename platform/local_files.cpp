@@ -173,7 +173,7 @@ int LocalFiles::attributes(const QString &path, Links links) const
     if (!entryAt(path, links, &st))
         return -1;
     if (!S_ISREG(st.st_mode))
-        return 16; // a folder or another entry that is no plain file
+        return AttrDirectory; // a folder or another entry that is no plain file
     int attributes = AttrArchive;
     if (!(st.st_mode & S_IWUSR))
         attributes |= AttrReadOnly;

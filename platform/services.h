@@ -36,12 +36,14 @@ public:
     QString resolve(const QString &drivePath) const;
 };
 
-// File attributes in the classic bit values; only read-only and archive occur on POSIX.
+// File attributes in the classic bit values; only read-only and archive occur on a plain file
+// on POSIX, and the folder value stands for every entry that is no plain file.
 enum FileAttribute : int {
     AttrNormal = 0,
     AttrReadOnly = 1,
     AttrHidden = 2,
     AttrSystem = 4,
+    AttrDirectory = 16,
     AttrArchive = 32,
 };
 
@@ -81,8 +83,9 @@ public:
     virtual bool exists(const QString &path, Links links) const = 0;
     // Length in bytes, -1 when there is no plain file of that path.
     virtual qint64 length(const QString &path, Links links) const = 0;
-    // FileAttribute bits of a plain file; 16 for anything else at that place (a folder, a link
-    // that is not followed), -1 when there is nothing (or a link to nothing is followed).
+    // FileAttribute bits of a plain file; AttrDirectory for anything else at that place (a
+    // folder, a link that is not followed), -1 when there is nothing (or a link to nothing is
+    // followed).
     virtual int attributes(const QString &path, Links links) const = 0;
     // Clears the read-only attribute of a plain file; fails on anything else, a link included.
     virtual bool setNormal(const QString &path, QString *error) = 0;

@@ -54,11 +54,7 @@ void TestNach::Form_Load()
     ReadSettingsFile(setup.SettingsFilePath);
     mnu_help_Za_Test_Click();
 
-    setup.TimeLimit = 1;
-    if (setting(TimePerQuestionMinutes) > 0)
-        setup.TimeLimit = int16_t(std::min(setting(TimePerQuestionMinutes) * 60, 32767));
-    if (setting(TimeForTestMinutes) > 0)
-        setup.TimeLimit = int16_t(std::min(setting(TimeForTestMinutes) * 60, 32767));
+    setup.TimeLimit = setup.timeLimitFromSettings();
 
     CheckRetakeMarker();
     OpenRetakeMarker();

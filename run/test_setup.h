@@ -9,6 +9,7 @@
 #include "content/setting_names.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -31,6 +32,19 @@ struct TestSetup {
     std::array<uint8_t, 16> ControlArrayBounds{};
 
     int setting(SettingRecord record) const { return Settings[size_t(record - 1)]; }
+
+    // The time limit the settings give, in seconds: the minutes for the whole test when set,
+    // else the minutes per question, else none (1); at most what 16 bits hold.
+    int16_t timeLimitFromSettings() const
+    {
+        int16_t limit = 1;
+        if (setting(TimePerQuestionMinutes) > 0)
+            limit = int16_t(std::min(setting(TimePerQuestionMinutes) * 60, 32767));
+        if (setting(TimeForTestMinutes) > 0)
+            limit = int16_t(std::min(setting(TimeForTestMinutes) * 60, 32767));
+        return limit;
+    }
+
     uint8_t InstallDriveType() const { return ControlArrayBounds[InstallDriveTypeSlot]; }
 };
 

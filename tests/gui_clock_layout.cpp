@@ -145,11 +145,10 @@ void ClockLayoutTest::burstOfAPenaltyHold()
     QVERIFY(view.textDru(4)->text().startsWith(QStringLiteral("Наказателно задържане от: 0/")));
     QVERIFY(!view.button(NextButton)->isEnabled());
     // The tick after it, with no burst of its own.
-    (void)QTest::qWaitFor([&] {
+    QVERIFY(QTest::qWaitFor([&] {
         return view.textDru(4)->text().startsWith(QStringLiteral("Наказателно задържане от: 1/"));
-    }, 5000);
+    }, 5000));
     QCOMPARE(surface->drawings(), 1);
-    QVERIFY(view.textDru(4)->text().startsWith(QStringLiteral("Наказателно задържане от: 1/")));
 }
 
 QTEST_MAIN(ClockLayoutTest)

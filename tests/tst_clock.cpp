@@ -6,7 +6,6 @@
 #include "support/fakes.h"
 
 #include <QtTest>
-#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -76,16 +75,12 @@ struct Host : ClockHost {
         throw ProgramEnd{0};
     }
 
-    // Settings from record=value pairs; the time limit as start-up computes it.
+    // Settings from record=value pairs, and the time limit start-up takes from them.
     void set(std::initializer_list<std::pair<int, int>> values)
     {
         for (auto [record, value] : values)
             setup.Settings[size_t(record - 1)] = int16_t(value);
-        limit = 1;
-        if (setup.setting(TimePerQuestionMinutes) > 0)
-            limit = int16_t(std::min(setup.setting(TimePerQuestionMinutes) * 60, 32767));
-        if (setup.setting(TimeForTestMinutes) > 0)
-            limit = int16_t(std::min(setup.setting(TimeForTestMinutes) * 60, 32767));
+        setup.TimeLimit = setup.timeLimitFromSettings();
     }
     // n seconds as the window brings them: each tick, then the event of its own that runs what
     // fell due at it (which waits while a modal window is open). False when the program ended.
@@ -103,7 +98,6 @@ struct Host : ClockHost {
     }
 
     TestSetup setup;
-    int16_t &limit = setup.TimeLimit;
     TestClock clock{setup};
     int maxPos = 1;
     int question = 1;
@@ -201,7 +195,7 @@ void ClockTest::counterCaption()
     Host host;
     host.set({{TimeCounter, record10}, {CountDown, record15}, {TimePerQuestionMinutes, record34},
               {TimeForTestMinutes, record35}});
-    host.limit = 32767; // no prompt, no end in this test
+    host.setup.TimeLimit = 32767; // no prompt, no end in this test
     QVERIFY(host.ticks(37));
     QCOMPARE(host.model.Label1[0].text, caption);
     QCOMPARE(host.model.Label1[0].border, border);
@@ -356,7 +350,7 @@ void ClockTest::timeUpPrompt()
     QFETCH(int, moves);
     Host host;
     host.set({{TimePerQuestionMinutes, 2}, {NextLeavesUnanswered, record7}});
-    QCOMPARE(host.limit, 120);
+    QCOMPARE(host.setup.TimeLimit, 120);
     host.answers.assign(answers.begin(), answers.end());
     QVERIFY(host.ticks(119));
     QVERIFY(host.prompts.empty());
@@ -383,7 +377,7 @@ void ClockTest::timedEnd()
     Host host;
     TestClock &clock = host.clock;
     host.set({{TimeForTestMinutes, 10}});
-    QCOMPARE(host.limit, 600);
+    QCOMPARE(host.setup.TimeLimit, 600);
     QVERIFY(host.ticks(600));
     QVERIFY(!host.ticks(1));
     QCOMPARE(host.endedAt, 601);

@@ -14,6 +14,25 @@
 using namespace veriton;
 using namespace veriton::test;
 
+namespace {
+
+// The bytes of the plain file of each kind that holds any (a plain file, a link's target).
+const QByteArray KindBytes = QByteArrayLiteral("0123456789");
+
+// The attributes of an entry of that kind when a link is followed: the target's for a link to a
+// plain file (made read-only), none for a link to nothing, the folder value for anything that
+// does not reach a plain file.
+int followedAttributes(FileKind kind)
+{
+    if (kind == FileKind::LinkToRegular)
+        return AttrArchive | AttrReadOnly;
+    if (kind == FileKind::DanglingLink)
+        return -1;
+    return reachesRegular(kind) ? int(AttrArchive) : int(AttrDirectory);
+}
+
+} // namespace
+
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
@@ -124,18 +143,18 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("F"));
         const QString outside = dir.filePath(QStringLiteral("outside"));
         QString why;
-        if (!makeFileKind(kind, path, outside, QByteArrayLiteral("0123456789"), &why))
+        if (!makeFileKind(kind, path, outside, KindBytes, &why))
             QSKIP(qPrintable(why));
         const QString outsideBefore = folderSnapshot(outside);
         const unsigned typeBefore = entryType(path);
         const bool plain = isRegular(kind);
-        const QByteArray content = kind == FileKind::Regular ? QByteArrayLiteral("0123456789") : QByteArray();
+        const QByteArray content = kind == FileKind::Regular ? KindBytes : QByteArray();
         LocalFiles files;
         HangGuard guard("a file statement on this kind of entry");
 
         QCOMPARE(files.exists(path, Links::Refused), plain);
         QCOMPARE(files.length(path, Links::Refused), plain ? content.size() : -1);
-        QCOMPARE(files.attributes(path, Links::Refused), plain ? int(AttrArchive) : 16);
+        QCOMPARE(files.attributes(path, Links::Refused), plain ? int(AttrArchive) : int(AttrDirectory));
         QCOMPARE(files.modificationTime(path).has_value(), plain);
         QByteArray data;
         QString error;
@@ -146,12 +165,10 @@ private slots:
             QVERIFY2(error.startsWith(QStringLiteral("на мястото на файла има ")), qPrintable(error));
 
         const bool reached = reachesRegular(kind);
-        const QByteArray reachedContent = kind == FileKind::LinkToRegular ? QByteArrayLiteral("0123456789") : content;
-        const int reachedAttributes = kind == FileKind::LinkToRegular ? int(AttrArchive | AttrReadOnly)
-            : reached ? int(AttrArchive) : kind == FileKind::DanglingLink ? -1 : 16;
+        const QByteArray reachedContent = kind == FileKind::LinkToRegular ? KindBytes : content;
         QCOMPARE(files.exists(path, Links::Followed), reached);
         QCOMPARE(files.length(path, Links::Followed), reached ? reachedContent.size() : -1);
-        QCOMPARE(files.attributes(path, Links::Followed), reachedAttributes);
+        QCOMPARE(files.attributes(path, Links::Followed), followedAttributes(kind));
         data.clear();
         QCOMPARE(files.readFirst(path, Links::Followed, 4, &data, &error), reached);
         if (reached)
