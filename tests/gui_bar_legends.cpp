@@ -111,8 +111,7 @@ void GuiBarLegendsTest::pressGoesToTheWindow()
         QTest::mousePress(w.view->windowHandle(), Qt::RightButton, {}, at);
         QTest::mouseRelease(w.view->windowHandle(), Qt::RightButton, {}, at);
     });
-    const int shown = int(menus.count(w.view->helpMenu()));
-    QCOMPARE(shown, 1);
+    QCOMPARE(menus, QList<QMenu *>{w.view->helpMenu()});
     QCOMPARE(QApplication::clipboard()->text(), QString());
     QCOMPARE(w.view->endStatus(), -1);
 }

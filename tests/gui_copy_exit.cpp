@@ -21,21 +21,12 @@ using namespace veriton::test;
 
 namespace {
 
-// A registered run with copy blocking on and a results file, shown in the real window with
-// the real message boxes, pop-up menu and clipboard.
-struct Window {
-    Window()
-        : run({{CopyingAllowed, 0}, {ResultsFileNumber, 1}, {ResultsFileFormat, 1}})
+// A registered run with copy blocking on and a results file, in the real window.
+struct CopyBlockedWindow : RegisteredWindow {
+    CopyBlockedWindow()
+        : RegisteredWindow(false)
     {
-        run.start();
-        run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                              QStringLiteral("1234"));
-        run.t().writeHeader();
-        view.useRealClipboard(run.t());
-        view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
     }
-    QuizRun run;
-    GuiWindow view;
 };
 
 // A point of the window's surface that no control covers.
@@ -65,7 +56,7 @@ private slots:
 
 void GuiCopyExitTest::ctrlSelectsOneCharacter()
 {
-    Window w;
+    CopyBlockedWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     w.run.t().form().Text_otg[7].text = QStringLiteral("Кварц и фелдшпат");
     w.run.t().form().Text_otg[7].locked = false;
@@ -91,7 +82,7 @@ void GuiCopyExitTest::ctrlSelectsOneCharacter()
 
 void GuiCopyExitTest::rightPressOnTextBoxEmptiesClipboard()
 {
-    Window w;
+    CopyBlockedWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     QApplication::clipboard()->setText(QStringLiteral("преписано"));
     QPlainTextEdit *box = w.view->textOtg(0);
@@ -102,14 +93,14 @@ void GuiCopyExitTest::rightPressOnTextBoxEmptiesClipboard()
 
 void GuiCopyExitTest::rightPressOnWindowPopsUpHelp()
 {
-    Window w;
+    CopyBlockedWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     QApplication::clipboard()->setText(QStringLiteral("преписано"));
     QWidget *surface = w.view->centralWidget();
     const QPoint spot = freeSpot(surface);
     QVERIFY(!spot.isNull());
     const QList<QMenu *> shown = popupMenusShownBy([&] { QTest::mousePress(surface, Qt::RightButton, {}, spot); });
-    QCOMPARE(shown.value(0), w.view->helpMenu());
+    QCOMPARE(shown, QList<QMenu *>{w.view->helpMenu()});
     QCOMPARE(QApplication::clipboard()->text(), QString());
     QTest::mouseRelease(surface, Qt::RightButton, {}, spot);
 }
@@ -117,7 +108,7 @@ void GuiCopyExitTest::rightPressOnWindowPopsUpHelp()
 // A disabled control takes no mouse: the press belongs to the window, as on a free spot.
 void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
 {
-    Window w;
+    CopyBlockedWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     w.run.t().form().cmdTest[1].enabled = false;
     w.view->refresh();
@@ -125,7 +116,7 @@ void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
     const QPoint centre = w.view->button(1)->rect().center();
     const QList<QMenu *> shown =
         popupMenusShownBy([&] { QTest::mousePress(w.view->button(1), Qt::RightButton, {}, centre); });
-    QCOMPARE(shown.value(0), w.view->helpMenu());
+    QCOMPARE(shown, QList<QMenu *>{w.view->helpMenu()});
     QTest::mouseRelease(w.view->button(1), Qt::RightButton, {}, centre);
 }
 
@@ -133,7 +124,7 @@ void GuiCopyExitTest::rightPressOnDisabledButtonPopsUpHelp()
 // press of the window, and one Help menu.
 void GuiCopyExitTest::rightPressInsideDisabledListPopsUpHelpOnce()
 {
-    Window w;
+    CopyBlockedWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     w.run.t().form().klas[0].enabled = false;
     w.view->refresh();
@@ -144,14 +135,12 @@ void GuiCopyExitTest::rightPressInsideDisabledListPopsUpHelpOnce()
         QTest::mousePress(field, Qt::RightButton, {}, centre);
         QTest::mouseRelease(field, Qt::RightButton, {}, centre);
     });
-    for (QMenu *menu : menus)
-        QCOMPARE(menu, w.view->helpMenu());
-    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus, QList<QMenu *>{w.view->helpMenu()});
 }
 
 void GuiCopyExitTest::exitWithYesLeavesReport()
 {
-    Window w;
+    CopyBlockedWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     w.run.t().answer(1, QStringLiteral("1010"));
     QString question;
@@ -171,7 +160,7 @@ void GuiCopyExitTest::exitWithYesLeavesReport()
 // Closing the window from the desktop asks first; declined, the window stays and the run goes on.
 void GuiCopyExitTest::closeRequestAsksFirst()
 {
-    Window w;
+    CopyBlockedWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     w.view.useFakeBoxes(w.run.t(), w.run.fake.dialogs);
     w.run.fake.dialogs.answers = {AnswerNo};

@@ -7,6 +7,7 @@
 
 #include "app/colour_dialog_view.h"
 #include "support/gui_window.h"
+#include "support/results_fixture.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -26,6 +27,24 @@
 #include <functional>
 
 namespace veriton::test {
+
+// A registered run with copying allowed or blocked and a results file (its header written),
+// shown in the real window with Qt's message boxes, pop-up menu and the system clipboard. The
+// test waits for the window to be active.
+struct RegisteredWindow {
+    explicit RegisteredWindow(bool copyingAllowed)
+        : run({{CopyingAllowed, copyingAllowed ? 1 : 0}, {ResultsFileNumber, 1}, {ResultsFileFormat, 1}})
+    {
+        run.start();
+        run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
+                              QStringLiteral("1234"));
+        run.t().writeHeader();
+        view.useRealClipboard(run.t());
+        view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
+    }
+    QuizRun run;
+    GuiWindow view;
+};
 
 inline QMessageBox *openMessageBox()
 {
@@ -121,19 +140,76 @@ inline void typeInto(QWidget *entry, const QString &text)
     typeKeys(entry, text);
 }
 
+// The keys that paste. Ctrl+Shift+Insert pastes the selection clipboard (where the platform
+// has one), the others the clipboard.
+enum class PasteKeys { CtrlV, ShiftInsert, CtrlShiftInsert };
+
+// Presses the keys that paste into the widget, as a keyboard does: the Ctrl key goes down first,
+// on its own, and up last.
+inline void pressPasteKeys(QWidget *widget, PasteKeys keys)
+{
+    switch (keys) {
+    case PasteKeys::CtrlV:
+        QTest::keyPress(widget, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(widget, Qt::Key_Control);
+        break;
+    case PasteKeys::ShiftInsert: QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case PasteKeys::CtrlShiftInsert:
+        QTest::keyPress(widget, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyRelease(widget, Qt::Key_Control);
+        break;
+    }
+}
+
 // Pastes text through the clipboard into a widget with Ctrl+V (after a click into it).
 inline void pasteInto(QWidget *widget, const QString &text)
 {
     QApplication::clipboard()->setText(text);
     QTest::mouseClick(mouseTarget(widget), Qt::LeftButton);
-    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    pressPasteKeys(widget, PasteKeys::CtrlV);
+}
+
+// Clicks the action on the window's menu bar, as the learner does.
+inline void clickMenuBar(MainView *view, QAction *action)
+{
+    QMenuBar *bar = view->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+}
+
+// The "Цвят/шрифт" action of the window's menu bar, found by its object name (the name of its
+// menu item); nullptr when the bar has none.
+inline QAction *colourAction(MainView *view)
+{
+    for (QAction *action : view->menuBar()->actions())
+        if (action->objectName() == QLatin1String("mnu_cwiat_fint"))
+            return action;
+    return nullptr;
+}
+
+// Clicks the exit menu on the menu bar, as the learner does, and declines the exit in the box
+// that asks. Returns the box's question, empty when no box came.
+inline QString openExitMenuAndStay(MainView *view)
+{
+    QString question;
+    whenMessageBox([&question](QMessageBox *box) {
+        question = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    clickMenuBar(view, view->exitAction());
+    return question;
 }
 
 // Clicks "Цвят/шрифт" on the window's menu bar and acts on the colour dialog while it is open.
 // A dialog still open after act (a check that failed half-way) is closed, so that the test
-// ends instead of waiting. Returns whether the dialog opened; it has closed by then.
+// ends instead of waiting. Returns whether the dialog opened (false too when the bar has no
+// such action); it has closed by then.
 inline bool inColourDialog(MainView *view, const std::function<void(ColourDialogView *)> &act)
 {
+    QAction *colour = colourAction(view);
+    if (!colour)
+        return false;
     bool seen = false;
     whenShown<ColourDialogView>(
         [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
@@ -144,9 +220,7 @@ inline bool inColourDialog(MainView *view, const std::function<void(ColourDialog
             if (open && open->isVisible())
                 open->close();
         });
-    QMenuBar *bar = view->menuBar();
-    QAction *colour = bar->actions().at(1);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(colour).center());
+    clickMenuBar(view, colour);
     return seen;
 }
 

@@ -78,26 +78,49 @@ QString textOf(QWidget *box)
     return static_cast<QLineEdit *>(box)->text();
 }
 
-// Right-clicks the box at the point and chooses Paste in the context menu that opens, where the
-// menu offers it; else closes the menu. Fails when no menu opens.
-void pasteThroughMenu(QWidget *target, QPoint at)
+// Whether the learner can change the box's text.
+bool editable(QWidget *box)
 {
-    bool chosen = false;
-    whenPopupMenu([&chosen](QMenu *menu) {
-        chosen = true;
-        for (QAction *action : menu->actions()) {
-            if (action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String("&Paste") && action->isEnabled()) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-        }
-        QTest::keyClick(menu, Qt::Key_Escape);
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
+        return !edit->isReadOnly();
+    return !static_cast<QLineEdit *>(box)->isReadOnly();
+}
+
+// The Paste action of a text box's context menu; nullptr when the menu has none. Qt names it
+// "edit-paste" in a text edit's menu; a line edit's menu (before Qt 6.5) names none, and there it
+// is the action with the line edit's own translation of "&Paste", followed by its shortcut.
+QAction *pasteAction(const QMenu *menu)
+{
+    const QString lineEditPaste = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QLatin1String("edit-paste")
+            || action->text().section(QLatin1Char('\t'), 0, 0) == lineEditPaste)
+            return action;
+    return nullptr;
+}
+
+// Right-clicks the box at the point (in its mouse target) and chooses Paste in the context menu
+// that opens, where Paste is enabled; else closes the menu. Fails when no menu opens, and when
+// the menu of an editable box has no Paste or that of a read-only box has one.
+void pasteThroughMenu(QWidget *box, QPoint at)
+{
+    bool opened = false;
+    bool offered = false;
+    whenPopupMenu([&opened, &offered](QMenu *menu) {
+        opened = true;
+        QAction *paste = pasteAction(menu);
+        offered = paste != nullptr;
+        if (paste && paste->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        else
+            QTest::keyClick(menu, Qt::Key_Escape);
     });
     // Through the window system, as a mouse does: only that way does a right click bring the
     // context menu.
-    QWidget *window = target->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, target->mapTo(window, at));
-    QVERIFY(QTest::qWaitFor([&chosen] { return chosen && !QApplication::activePopupWidget(); }, 3000));
+    QWidget *window = box->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, mouseTarget(box)->mapTo(window, at));
+    QVERIFY(QTest::qWaitFor([&opened] { return opened && !QApplication::activePopupWidget(); }, 3000));
+    QCOMPARE(offered, editable(box));
 }
 
 // The point near the lower right corner of the box where the mouse gestures land: past the end
@@ -121,15 +144,10 @@ void pasteWith(QWidget *box, Gesture gesture)
 {
     QWidget *target = mouseTarget(box);
     switch (gesture) {
-    case Gesture::CtrlV:
-        // The Ctrl key goes down first, as on a keyboard.
-        QTest::keyPress(box, Qt::Key_Control, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyRelease(box, Qt::Key_Control);
-        break;
-    case Gesture::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case Gesture::CtrlV: pressPasteKeys(box, PasteKeys::CtrlV); break;
+    case Gesture::ShiftInsert: pressPasteKeys(box, PasteKeys::ShiftInsert); break;
     case Gesture::MiddleClick: QTest::mouseClick(target, Qt::MiddleButton, {}, nearEnd(target)); break;
-    case Gesture::MenuPaste: pasteThroughMenu(target, nearEnd(target)); break;
+    case Gesture::MenuPaste: pasteThroughMenu(box, nearEnd(target)); break;
     }
 }
 
@@ -364,9 +382,7 @@ void GuiPasteTest::ctrlShiftInsertPastesTheSelection()
     QVERIFY(w.active);
     fill(QClipboard::Clipboard, Held::Text, QStringLiteral("буфер"));
     fill(QClipboard::Selection, selection, text);
-    QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyRelease(target, Qt::Key_Control);
+    pressPasteKeys(target, PasteKeys::CtrlShiftInsert);
     QCOMPARE(textOf(target), pasted.isEmpty() ? before : before.chopped(1) + pasted);
     QCOMPARE(w.view->endStatus(), -1);
 }

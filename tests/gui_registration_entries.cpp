@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 #include <tuple>
 
 using namespace veriton;
@@ -57,28 +58,21 @@ const QMap<int, double> TxtResultsWithJustification = {{CopyingAllowed, 1},
                                                        {ResultsFileFormat, 3}};
 
 enum class Entry { Name, Number, Class };
-enum class Insertion { Typed, CtrlV, ShiftInsert };
+// How the text comes: typed, as one key that carries all of it (a character outside the Basic
+// Multilingual Plane comes as one key with two UTF-16 units), or pasted from the clipboard with
+// the keys.
+using Insertion = std::optional<PasteKeys>;
+const Insertion Typed = std::nullopt;
 
-// Puts the text at the entry's cursor as the learner does: one key that carries all of it
-// (a character outside the Basic Multilingual Plane comes as one key with two UTF-16 units), or
-// a paste from the clipboard with the keyboard.
+// Puts the text at the entry's cursor as the learner does.
 void insertAtCursor(QLineEdit *entry, Insertion insertion, const QString &text)
 {
-    switch (insertion) {
-    case Insertion::Typed:
+    if (!insertion) {
         QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, text, Qt::NoModifier);
-        break;
-    case Insertion::CtrlV:
-        QApplication::clipboard()->setText(text);
-        QTest::keyPress(entry, Qt::Key_Control, Qt::ControlModifier);
-        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyRelease(entry, Qt::Key_Control);
-        break;
-    case Insertion::ShiftInsert:
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(entry, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
+        return;
     }
+    QApplication::clipboard()->setText(text);
+    pressPasteKeys(entry, *insertion);
 }
 
 } // namespace
@@ -198,7 +192,7 @@ void RegistrationEntriesTest::pastedTextLosesWhatTheFileCannotHold()
     QApplication::clipboard()->setText(QStringLiteral("Ωмега ë"));
     QTest::mouseClick(helpBox->viewport(), Qt::LeftButton);
     QTest::keyClick(helpBox, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(helpBox, Qt::Key_V, Qt::ControlModifier);
+    pressPasteKeys(helpBox, PasteKeys::CtrlV);
     QVERIFY(helpBox->toPlainText().endsWith(QStringLiteral("мега ")));
     r.leave();
 
@@ -243,13 +237,13 @@ void RegistrationEntriesTest::foreignCharactersInTheMiddleKeepTheCursor_data()
         {Entry::Class, "class", QStringLiteral("10б")}};
     for (const auto &[entry, entryName, typed] : entries) {
         const QString head = typed.left(1), tail = typed.mid(1);
-        QTest::addRow("%s, typed ő", entryName) << entry << typed << Insertion::Typed << "ő" << typed << 1;
-        QTest::addRow("%s, typed 中", entryName) << entry << typed << Insertion::Typed << "中" << typed << 1;
-        QTest::addRow("%s, typed emoji", entryName) << entry << typed << Insertion::Typed << emoji << typed << 1;
+        QTest::addRow("%s, typed ő", entryName) << entry << typed << Typed << "ő" << typed << 1;
+        QTest::addRow("%s, typed 中", entryName) << entry << typed << Typed << "中" << typed << 1;
+        QTest::addRow("%s, typed emoji", entryName) << entry << typed << Typed << emoji << typed << 1;
         QTest::addRow("%s, Ctrl+V", entryName)
-            << entry << typed << Insertion::CtrlV << "ő中мега" + emoji << head + "мега" + tail << 5;
+            << entry << typed << Insertion(PasteKeys::CtrlV) << "ő中мега" + emoji << head + "мега" + tail << 5;
         QTest::addRow("%s, Shift+Insert", entryName)
-            << entry << typed << Insertion::ShiftInsert << emoji + "я" + emoji + "б" << head + "яб" + tail << 3;
+            << entry << typed << Insertion(PasteKeys::ShiftInsert) << emoji + "я" + emoji + "б" << head + "яб" + tail << 3;
     }
 }
 

@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QtTest>
@@ -22,26 +20,9 @@ namespace {
 
 enum class Kind { Otg, Dru, Klas };
 
-// A registered run with copying allowed or blocked, in the real window with Qt's message boxes
-// and the system clipboard.
-struct Window {
-    explicit Window(bool copyingAllowed)
-        : run({{CopyingAllowed, copyingAllowed ? 1 : 0}, {ResultsFileNumber, 1}, {ResultsFileFormat, 1}})
-    {
-        run.start();
-        run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
-                              QStringLiteral("1234"));
-        run.t().writeHeader();
-        view.useRealClipboard(run.t());
-        view.open(run.t(), GuiWindow::RealBoxes, {1000, 750});
-    }
-    QuizRun run;
-    GuiWindow view;
-};
-
 // The text box of the row, shown with the text, working and visible; a line edit for the entries
 // of the lists.
-QWidget *shownBox(Window &w, Kind kind, int index, const QString &text)
+QWidget *shownBox(RegisteredWindow &w, Kind kind, int index, const QString &text)
 {
     FormModel &form = w.run.t().form();
     Control &control = kind == Kind::Otg ? form.Text_otg[index]
@@ -142,20 +123,6 @@ private:
     bool seen_ = false;
 };
 
-// Clicks the exit menu on the menu bar, as the learner does, and declines the exit in the box
-// that asks. Returns the box's question, empty when no box came.
-QString openExitMenuAndStay(MainView *view)
-{
-    QString question;
-    whenMessageBox([&question](QMessageBox *box) {
-        question = box->text();
-        box->button(QMessageBox::No)->click();
-    });
-    QMenuBar *bar = view->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(view->exitAction()).center());
-    return question;
-}
-
 // Every text box of the window that holds a selection, with copying allowed and blocked.
 void addTextBoxRows()
 {
@@ -175,18 +142,42 @@ void addTextBoxRows()
 
 const QString Sample = QStringLiteral("1234");
 
-// Shows the sample in the row's box and selects its characters 1 and 2 with the mouse. The box,
-// or nullptr when it shows no place to press.
-QWidget *boxWithSelection(Window &w, Kind kind, int index)
-{
-    QWidget *box = shownBox(w, kind, index, Sample);
-    const QPoint start = insideCharacter(box, 1);
-    const QPoint end = cursorPoint(box, 3);
-    if (start.isNull() || end.isNull())
-        return nullptr;
-    selectByMouse(box, start, end);
-    return box;
-}
+// The start of every test, built from the test's row: the row's box in a registered window with
+// the row's copying setting, showing the sample, with its characters 1 and 2 selected by the
+// mouse. Each step is checked; the test stops when one fails.
+struct RowBoxWithSelection {
+    RowBoxWithSelection()
+        : w(rowCopyingAllowed())
+    {
+        select();
+    }
+
+    RegisteredWindow w;
+    QWidget *box = nullptr;
+    QPoint press; // where the selecting press landed: inside the first selected character
+
+private:
+    static bool rowCopyingAllowed()
+    {
+        QFETCH(bool, copyingAllowed);
+        return copyingAllowed;
+    }
+
+    void select()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, index);
+        QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
+        QWidget *shown = shownBox(w, kind, index, Sample);
+        const QPoint start = insideCharacter(shown, 1);
+        const QPoint end = cursorPoint(shown, 3);
+        QVERIFY2(!start.isNull() && !end.isNull(), "the box shows its text");
+        selectByMouse(shown, start, end);
+        QCOMPARE(selectedText(shown), Sample.mid(1, 2));
+        box = shown;
+        press = start;
+    }
+};
 
 } // namespace
 
@@ -207,39 +198,30 @@ private slots:
 // places the cursor and the move selects from there, as on text that is not selected.
 void GuiTextDragTest::flickOnSelectionStartsNoDrag()
 {
-    QFETCH(Kind, kind);
-    QFETCH(int, index);
-    QFETCH(bool, copyingAllowed);
-    Window w(copyingAllowed);
-    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    QWidget *box = boxWithSelection(w, kind, index);
-    QVERIFY2(box, "the box shows its text");
-    QCOMPARE(selectedText(box), Sample.mid(1, 2));
+    RowBoxWithSelection row;
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *box = row.box;
 
-    const QPoint start = insideCharacter(box, 1);
-    const QPoint past = start + QPoint(QGuiApplication::styleHints()->startDragDistance() + 4, 0);
+    const QPoint past = row.press + QPoint(QGuiApplication::styleHints()->startDragDistance() + 4, 0);
     DragWatch watch(box);
-    QTest::mousePress(mouseTarget(box), Qt::LeftButton, {}, start);
+    QTest::mousePress(mouseTarget(box), Qt::LeftButton, {}, row.press);
     QTest::mouseMove(mouseTarget(box), past);
     QTest::mouseRelease(mouseTarget(box), Qt::LeftButton, {}, past);
     QVERIFY2(!watch.started(), "a flick on the selection dragged the text");
     QCOMPARE(selectedText(box), Sample.mid(1, positionAt(box, past) - 1));
 
-    QCOMPARE(openExitMenuAndStay(w.view.get()), QStringLiteral("Желаете ли изход от теста?"));
-    QCOMPARE(w.view->endStatus(), -1);
+    QCOMPARE(openExitMenuAndStay(row.w.view.get()), QStringLiteral("Желаете ли изход от теста?"));
+    QCOMPARE(row.w.view->endStatus(), -1);
 }
 
 // A press on the selection and a release without a move place the cursor where they are.
 void GuiTextDragTest::clickOnSelectionPlacesCursor()
 {
-    QFETCH(Kind, kind);
-    QFETCH(int, index);
-    QFETCH(bool, copyingAllowed);
-    Window w(copyingAllowed);
-    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    QWidget *box = boxWithSelection(w, kind, index);
-    QVERIFY2(box, "the box shows its text");
-    QCOMPARE(selectedText(box), Sample.mid(1, 2));
+    RowBoxWithSelection row;
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *box = row.box;
 
     QTest::mouseClick(mouseTarget(box), Qt::LeftButton, {}, insideCharacter(box, 2));
     QCOMPARE(selectedText(box), QString());
@@ -249,14 +231,10 @@ void GuiTextDragTest::clickOnSelectionPlacesCursor()
 // A double click on the selection selects the word under it.
 void GuiTextDragTest::doubleClickOnSelectionSelectsWord()
 {
-    QFETCH(Kind, kind);
-    QFETCH(int, index);
-    QFETCH(bool, copyingAllowed);
-    Window w(copyingAllowed);
-    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
-    QWidget *box = boxWithSelection(w, kind, index);
-    QVERIFY2(box, "the box shows its text");
-    QCOMPARE(selectedText(box), Sample.mid(1, 2));
+    RowBoxWithSelection row;
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *box = row.box;
 
     QTest::mouseDClick(mouseTarget(box), Qt::LeftButton, {}, insideCharacter(box, 2));
     QCOMPARE(selectedText(box), Sample);
