@@ -110,19 +110,25 @@ bool showsLastCopy(const Window &w, const QString &file)
     return true;
 }
 
-// What the screens can show together.
-QSize screensSize()
+// The size fits within what the screens can show together.
+bool fitsScreens(QSize size)
 {
     QRect all;
     for (const QScreen *screen : QGuiApplication::screens())
         all |= screen->geometry();
-    return all.size();
+    return size.width() <= all.width() && size.height() <= all.height();
+}
+
+QString sizeText(QSize size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
 // The largest size an X11 window can be given.
 constexpr int LargestX11Window = 32767;
 
-// The process's peak resident memory in MB, or -1 where the system does not tell it.
+// The process's peak resident memory in MB, or -1 where the system does not tell it (Linux
+// always does).
 qint64 peakMemoryMb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -149,25 +155,29 @@ void resizeWindow(MainView *view, Resizer by, QSize size)
 
 // The window made as large as an X11 window can be, then given its size back: while large, it
 // and the buffer it paints into stay within what the screens can show, and the screen shows
-// the panel as it paints; back at its size, the panel is where it was and shown again.
-void makeHugeAndBack(Window &w, Resizer by)
+// the panel as it paints; back at its size, the panel is where it was and shown again. False
+// once a check has failed.
+bool makeHugeAndBack(Window &w, Resizer by)
 {
     MainView *view = w.view.get();
     const QSize normal = view->size();
     const QRect panelPlace = view->picturePanel()->geometry();
-    const QSize screens = screensSize();
 
-    resizeWindow(view, by, QSize(LargestX11Window, LargestX11Window));
-    QTRY_VERIFY(view->picturePanel()->geometry() != panelPlace);
-    QTRY_VERIFY(w.screenShowsPicture());
-    QVERIFY2(view->width() <= screens.width() && view->height() <= screens.height(),
-             qPrintable(QStringLiteral("window %1 x %2").arg(view->width()).arg(view->height())));
-    const QSize painted = view->backingStore()->size();
-    QVERIFY(painted.width() <= screens.width() && painted.height() <= screens.height());
+    // A failed check returns from the steps, and the test hears of it from the result.
+    const auto steps = [&] {
+        resizeWindow(view, by, QSize(LargestX11Window, LargestX11Window));
+        QTRY_VERIFY(view->picturePanel()->geometry() != panelPlace);
+        QTRY_VERIFY(w.screenShowsPicture());
+        QVERIFY2(fitsScreens(view->size()), qPrintable(QStringLiteral("window ") + sizeText(view->size())));
+        const QSize painted = view->backingStore()->size();
+        QVERIFY2(fitsScreens(painted), qPrintable(QStringLiteral("buffer ") + sizeText(painted)));
 
-    resizeWindow(view, by, normal);
-    QTRY_COMPARE(view->picturePanel()->geometry(), panelPlace);
-    QTRY_VERIFY(w.screenShowsPanel());
+        resizeWindow(view, by, normal);
+        QTRY_COMPARE(view->picturePanel()->geometry(), panelPlace);
+        QTRY_VERIFY(w.screenShowsPanel());
+    };
+    steps();
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
@@ -283,11 +293,7 @@ private slots:
     {
         Window w(Training);
         QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
-        const QSize screens = screensSize();
         const QSize huge(LargestX11Window, LargestX11Window);
-        const auto withinScreens = [&](const QWidget *window) {
-            return window->width() <= screens.width() && window->height() <= screens.height();
-        };
 
         PictureBoxWidget *panel = w.view->picturePanel();
         QTest::mouseClick(panel->surface(), Qt::LeftButton, {}, panel->surface()->rect().center());
@@ -296,20 +302,23 @@ private slots:
         const QSize enlargedSize = enlarged->size();
         enlarged->windowHandle()->resize(huge);
         QTRY_VERIFY(enlarged->windowHandle()->size() != enlargedSize || enlarged->size() != enlargedSize);
-        QTRY_VERIFY2(withinScreens(enlarged), qPrintable(QStringLiteral("enlarged view %1 x %2")
-                                                             .arg(enlarged->width()).arg(enlarged->height())));
+        QTRY_VERIFY2(fitsScreens(enlarged->size()),
+                     qPrintable(QStringLiteral("enlarged view ") + sizeText(enlarged->size())));
         enlarged->close();
         QVERIFY(!w.run.t().pictures().enlargedView.shown);
 
         bool boxWithin = false;
+        QString boxSize;
         whenMessageBox([&](QMessageBox *box) {
             box->windowHandle()->resize(huge);
-            QTest::qWait(50);
-            boxWithin = withinScreens(box);
+            // The box, and its window as the window system has it, come back within the screens.
+            boxWithin = QTest::qWaitFor(
+                [box] { return fitsScreens(box->windowHandle()->size()) && fitsScreens(box->size()); });
+            boxSize = sizeText(box->windowHandle()->size());
             box->button(QMessageBox::No)->click();
         });
         w.view->exitAction()->trigger();
-        QVERIFY(boxWithin);
+        QVERIFY2(boxWithin, qPrintable(QStringLiteral("message box ") + boxSize));
         QCOMPARE(w.view->endStatus(), -1);
         w.registerLearner();
         QCOMPARE(w.run.t().navigation().questionIndex(), int16_t(1));
@@ -331,23 +340,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
         w.registerLearner();
         QCOMPARE(w.run.t().form().Picture_T.picture, w.questionPicture(1));
-        makeHugeAndBack(w, by);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(makeHugeAndBack(w, by));
         QVERIFY(showsLastCopy(w, w.questionPicture(1)));
 
         w.answer();
         QTest::mouseClick(w.view->button(ExplainButton), Qt::LeftButton);
         QVERIFY(w.run.t().reveal().running());
-        makeHugeAndBack(w, by);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(makeHugeAndBack(w, by));
         QTRY_VERIFY_WITH_TIMEOUT(!w.run.t().reveal().running(), 8000);
         const QString explanation = w.run.t().content().picture(Holder::Test_GraO, 1).file;
         QCOMPARE(w.run.t().form().Picture_T.picture, explanation);
-        makeHugeAndBack(w, by);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(makeHugeAndBack(w, by));
 
         // The learner goes on to the next question with a click.
         QTRY_VERIFY_WITH_TIMEOUT(w.view->button(NextButton)->isEnabled(), 3000);
@@ -358,8 +361,7 @@ private slots:
         // The peak over the whole test program: tens of MB, some 300 MB in the sanitizer build,
         // where a buffer of the window at the X11 limit alone would take 4 GB.
         const qint64 peak = peakMemoryMb();
-        if (peak < 0)
-            QSKIP("the system does not tell the peak memory");
+        QVERIFY(peak >= 0);
         QVERIFY2(peak < 768, qPrintable(QStringLiteral("peak memory %1 MB").arg(peak)));
     }
 };

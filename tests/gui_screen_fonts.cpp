@@ -10,6 +10,17 @@
 using namespace veriton;
 using namespace veriton::test;
 
+namespace {
+
+// The database's family carries the screen's name: it is the name, or the name with its
+// foundry in brackets.
+bool carriesName(const QString &family, const QString &name)
+{
+    return family == name || family.startsWith(name + QStringLiteral(" ["));
+}
+
+} // namespace
+
 class GuiScreenFontsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -54,19 +65,15 @@ private slots:
         for (const QString &name : names) {
             QVERIFY2(!name.contains(QLatin1Char('[')), qPrintable(name));
             QCOMPARE(names.count(name), 1);
-            const auto carries = [&name](const QString &family) {
-                return family == name || family.startsWith(name + QStringLiteral(" ["));
-            };
-            const auto first = std::find_if(families.begin(), families.end(), carries);
+            const auto first = std::find_if(families.begin(), families.end(),
+                                            [&name](const QString &family) { return carriesName(family, name); });
             QVERIFY2(first != families.end(), qPrintable(name));
             QVERIFY2(first - families.begin() >= next, qPrintable(name));
             next = first - families.begin() + 1;
         }
         for (const QString &family : families)
             QVERIFY2(std::any_of(names.begin(), names.end(),
-                                 [&family](const QString &name) {
-                                     return family == name || family.startsWith(name + QStringLiteral(" ["));
-                                 }),
+                                 [&family](const QString &name) { return carriesName(family, name); }),
                      qPrintable(family));
     }
 };
