@@ -1,18 +1,11 @@
 // The quiz program: one learner, one test, one results file.
 
-#include "app/main_view.h"
-#include "app/qt_services.h"
-#include "platform/local_drive.h"
-#include "platform/local_files.h"
-#include "platform/system_services.h"
-#include "run/window_services.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QScreen>
+#include <QLocale>
 #include <QTranslator>
-
-using namespace veriton;
 
 int main(int argc, char *argv[])
 {
@@ -25,33 +18,5 @@ int main(int argc, char *argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    LocalDrive drive;
-    LocalFiles files;
-    QtDialogs dialogs;
-    SystemClock clock;
-    SystemRandom random;
-    QtClipboard clipboard;
-    QtScreenFonts fonts;
-    const Services platformServices{.drive = &drive, .files = &files, .dialogs = &dialogs, .clock = &clock,
-                                    .random = &random, .clipboard = &clipboard, .fonts = &fonts};
-    const WindowServices services{platformServices, &dialogs};
-    TestNach logic(services, TestContent::builtIn());
-
-    try {
-        logic.Form_Load();
-    } catch (const ProgramEnd &end) {
-        logic.closeOpenFiles();
-        return end.status;
-    }
-
-    MainView window(logic);
-    window.attachDialogs(dialogs);
-    window.refresh();
-    // Maximised; without a window manager (a bare X server) the size is set by hand.
-    if (QScreen *screen = QApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
-    const int status = QApplication::exec();
-    logic.closeOpenFiles();
-    return status;
+    return veriton::runProgram();
 }

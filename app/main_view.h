@@ -50,6 +50,9 @@ public:
     void dispatch(const std::function<void()> &handler);
     // Shows the model on the widgets.
     void refresh();
+    // The desktop session ends: the run ends as the confirmed exit ends it, without asking, as
+    // one of the window's events (inside a box that is open, which then closes).
+    void endForSessionEnd();
     // Throws ProgramEnd with the exit status when the program has ended: a handler that waited
     // in a modal box while an event ended the program stops here.
     void stopIfEnded() const;

@@ -37,6 +37,11 @@ void MainView::dispatch(const std::function<void()> &handler)
     refresh();
 }
 
+void MainView::endForSessionEnd()
+{
+    dispatch([this] { logic_.endForSessionEnd(); });
+}
+
 void MainView::post(std::function<void()> event)
 {
     // Queued behind the events already waiting; dropped with the window, and dispatch does

@@ -1,5 +1,5 @@
-// Keeping the test's texts out of the clipboard, the Help menu on a right press, and the
-// confirmed exit from the menu bar.
+// Keeping the test's texts out of the clipboard, the Help menu on a right press, the confirmed
+// exit from the menu bar, and the same exit without its question when the desktop session ends.
 
 #include "run/input_codes.h"
 #include "run/test_nach.h"
@@ -39,9 +39,14 @@ void TestNach::Text_otg_MouseDown(int index, int button)
 
 void TestNach::mnuKrajtest_Click()
 {
+    keepTypedJustification();
+    ConfirmExit();
+}
+
+void TestNach::keepTypedJustification()
+{
     if (presentation.argumentMode() != 0 && !form.Text_otg[HelpBox].locked)
         navigation.saveJustification();
-    ConfirmExit();
 }
 
 // Closing the window from the desktop is the same confirmed exit, so that the run never ends
@@ -55,11 +60,31 @@ void TestNach::ConfirmExit()
 {
     if (Greska_Otgowor1(2) != QLatin1String("Yes"))
         return;
-    if (setup.InstallDriveType() == DriveFixed) {
-        closeOpenFiles();
-        svc.files->remove(localPath(setup.MarkerFilePath), nullptr);
-    }
+    if (setup.InstallDriveType() == DriveFixed)
+        removeRetakeMarker();
     EndTest();
+}
+
+void TestNach::removeRetakeMarker()
+{
+    closeOpenFiles();
+    svc.files->remove(localPath(setup.MarkerFilePath), nullptr);
+}
+
+// The exit without its question. Only a marker that this run holds is removed: during the
+// start-up's boxes a marker left by an earlier run (message 10) is the teacher's to delete.
+// Nothing is drawn on the way (the save bar's steps): the display may already be gone.
+void TestNach::endForSessionEnd()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    svc.surface = nullptr;
+    keepTypedJustification();
+    if (MarkerFile)
+        removeRetakeMarker();
+    const bool written = results.WriteResultsReport(ResultsFile::OnWriteFailure::GiveUp);
+    throw ProgramEnd{written ? 0 : 1};
 }
 
 } // namespace veriton

@@ -61,6 +61,9 @@ void QuestionPresentation::PresentQuestion()
 
     Control &helpBox = form_.Text_otg[HelpBox];
     if (ArgumentMode == 1) {
+        // Under the notice the box still shows the text of the question before, which is no
+        // justification of this one: an end of the run that comes meanwhile stores none of it.
+        navigation_.helpBoxNowHolds(Navigation::HelpBoxText::Program);
         host_.message(27);
         helpBox.locked = false;
         helpBox.text = content_.row(AnswerList(q), 7);

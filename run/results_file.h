@@ -49,9 +49,14 @@ public:
     // or no results file is kept. False when it could not be written: the learner has been
     // told, and the call may be repeated.
     bool WriteResultsHeader();
+    // What a report that cannot be written does: ask the learner to try again (the run's own
+    // ends), or give up at once without a box (the end of the desktop session, when nobody is
+    // there to answer one).
+    enum class OnWriteFailure { AskAgain, GiveUp };
     // True when the report is written or none is due. False when it could not be written and
-    // the learner gave up trying again; the file then keeps what it held before.
-    bool WriteResultsReport();
+    // the learner gave up trying again, or `onFailure` gave up; the file then keeps what it held
+    // before.
+    bool WriteResultsReport(OnWriteFailure onFailure = OnWriteFailure::AskAgain);
 
 private:
     // On a fixed drive an earlier results file of the run's name is removed.

@@ -137,7 +137,7 @@ bool ResultsFile::WriteResultsHeader()
     return false;
 }
 
-bool ResultsFile::WriteResultsReport()
+bool ResultsFile::WriteResultsReport(OnWriteFailure onFailure)
 {
     if (setup_.setting(ResultsFileFormat) < 1 || host_.questionIndex() == 0)
         return true;
@@ -162,6 +162,8 @@ bool ResultsFile::WriteResultsReport()
         QString reason;
         if (writeResultsFile(bytes, &reason))
             return true;
+        if (onFailure == OnWriteFailure::GiveUp)
+            return false;
         MessageRequest box;
         box.text = QStringLiteral("Резултатите от теста не могат да бъдат записани във файла ")
             + filePath() + QStringLiteral(" в папката ") + localPath(TestFolder)

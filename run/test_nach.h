@@ -70,6 +70,12 @@ public:
     void Form_QueryUnload();
     // The window's inner size (form.innerWidth x innerHeight) has changed.
     void Form_Resize();
+    // The desktop session ends (a logout, a shutdown, a signal to end, the display gone): the run
+    // ends as the confirmed exit ends it, without asking and without a box, since nobody is there
+    // to answer. It may come inside any box, dialog or hold of the run, and before the window
+    // shows, during the start-up's boxes. Ends the program, as the exit does; does nothing once
+    // the run has ended.
+    void endForSessionEnd();
 
     // Runs one event of the window; the view passes every event through here. An event may
     // come while another waits in one of the program's modal windows (a clock tick under a
@@ -232,6 +238,10 @@ private:
     // Writes the report when a results file is kept, then ends the program.
     [[noreturn]] void EndTest();
     void ConfirmExit();
+    // What the exit keeps before it asks: the justification typed in the unlocked help box.
+    void keepTypedJustification();
+    // Closes the retake marker and deletes its file, so that the next start goes on.
+    void removeRetakeMarker();
 };
 
 } // namespace veriton

@@ -4,7 +4,8 @@
 # display itself and reports it through -displayfd, so runs side by side never share or guess
 # one; it does not reset when its last client leaves, which would turn away a program that
 # connects during the reset. The server ends with the command, whose exit status this script
-# returns. The command gets no D-Bus session bus either: it talks to no desktop, and without a
+# returns; it finds the server's process id in VIRTUAL_X_SERVER_PID, to end the server itself
+# (the session-end test takes the display away from the program). The command gets no D-Bus session bus either: it talks to no desktop, and without a
 # bus address D-Bus would try to start a bus through the X server, whose failure leaks memory
 # that the sanitizer build reports.
 #   scripts/on_virtual_x_server.sh COMMAND [ARGUMENTS...]
@@ -36,5 +37,5 @@ if [ -z "$display" ]; then
 fi
 
 status=0
-DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS="disabled:" "$@" || status=$?
+DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS="disabled:" VIRTUAL_X_SERVER_PID="$xvfb" "$@" || status=$?
 exit "$status"

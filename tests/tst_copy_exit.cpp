@@ -1,6 +1,8 @@
-// Copy blocking, the Help menu on a right press, and the confirmed exit from the menu bar or
-// from the desktop's close request.
+// Copy blocking, the Help menu on a right press, the confirmed exit from the menu bar or from
+// the desktop's close request, and the same exit without its question at the end of the desktop
+// session.
 
+#include "support/failing_files.h"
 #include "support/results_fixture.h"
 
 #include "run/input_codes.h"
@@ -52,6 +54,10 @@ private slots:
     void exitKeepsJustification();
     void closeRequestAsksFirst_data();
     void closeRequestAsksFirst();
+    void sessionEndAsTheExit_data();
+    void sessionEndAsTheExit();
+    void sessionEndUnderTheNextQuestionsNotice();
+    void sessionEndThatCannotWrite();
 };
 
 void CopyExitTest::ctrlKey_data()
@@ -246,6 +252,86 @@ void CopyExitTest::closeRequestAsksFirst()
     QCOMPARE(endStatus([&] { run->t().Form_QueryUnload(); }), status);
     QCOMPARE(run->fake.dialogs.codes(), std::vector<int>{2});
     QCOMPARE(cp1251Lines(run->resultsBytes()).size(), lines);
+}
+
+void CopyExitTest::sessionEndAsTheExit_data()
+{
+    QTest::addColumn<bool>("underExitQuestion");
+    QTest::newRow("while the learner writes") << false;
+    QTest::newRow("under the exit question") << true;
+}
+
+// The justification as typed, the whole report and no marker, with no box shown; under the
+// exit question, that question is the only box.
+void CopyExitTest::sessionEndAsTheExit()
+{
+    QFETCH(bool, underExitQuestion);
+    auto run = registeredRun();
+    QVERIFY(run);
+    run->t().answer(1, QStringLiteral("1010"));
+    run->t().form().Text_otg[7].text = QStringLiteral("Защото е твърд.");
+    run->t().form().Text_otg[7].locked = false;
+    int status = -1;
+    if (underExitQuestion) {
+        run->fake.dialogs.onBox = [&](const MessageRequest &) { run->t().endForSessionEnd(); };
+        status = endStatus([&] { run->t().mnuKrajtest_Click(); });
+        QCOMPARE(run->fake.dialogs.codes(), std::vector<int>{2});
+    } else {
+        status = endStatus([&] { run->t().endForSessionEnd(); });
+        QVERIFY(run->fake.dialogs.boxes.empty());
+    }
+    QCOMPARE(status, 0);
+    const QStringList lines = cp1251Lines(run->resultsBytes());
+    QCOMPARE(lines.size(), 1 + 17 + 5);
+    QVERIFY(lines.value(1).contains(QStringLiteral(",1010  ,")));
+    QCOMPARE(lines.value(2), QStringLiteral("Защото е твърд."));
+    QVERIFY(!run->t().holdsRetakeMarker());
+    QVERIFY(!QFile::exists(markerPath(*run)));
+    // Once ended, a second end does nothing.
+    QCOMPARE(endStatus([&] { run->t().endForSessionEnd(); }), -1);
+}
+
+// Back from question 2 to question 1, whose justification notice is open: the help box still
+// shows question 2's text, which must not become question 1's justification.
+void CopyExitTest::sessionEndUnderTheNextQuestionsNotice()
+{
+    auto run = registeredRun({{ResultsFileNumber, 1}, {ResultsFileFormat, 1}, {GoingBack, 1},
+                              {JustificationMode, 1}});
+    QVERIFY(run);
+    RunUnderTest &t = run->t();
+    t.answer(1, QStringLiteral("1010"));
+    t.form().Text_otg[7].text = QStringLiteral("Първа");
+    t.cmdTest_Click(4); // next
+    QCOMPARE(t.navigation().questionIndex(), int16_t(2));
+    t.answer(2, QStringLiteral("0100"));
+    t.form().Text_otg[7].text = QStringLiteral("Втора");
+    t.form().Text_otg[7].locked = false;
+    run->fake.dialogs.onBox = [&](const MessageRequest &box) {
+        if (box.code == 27)
+            t.endForSessionEnd();
+    };
+    QCOMPARE(endStatus([&] { t.cmdTest_Click(3); }), 0); // back
+    QCOMPARE(t.content().row(AnswerList(1), 7), QStringLiteral("Първа"));
+    QCOMPARE(t.content().row(AnswerList(2), 7), QStringLiteral("Втора"));
+    const QStringList lines = cp1251Lines(run->resultsBytes());
+    QCOMPARE(lines.value(2), QStringLiteral("Първа"));
+    QCOMPARE(lines.value(4), QStringLiteral("Втора"));
+}
+
+// Nobody is there to answer a box: a report that cannot be written leaves the header, and the
+// end goes on with the marker removed.
+void CopyExitTest::sessionEndThatCannotWrite()
+{
+    auto run = registeredRun();
+    QVERIFY(run);
+    const QByteArray header = run->resultsBytes();
+    FailingFiles files;
+    files.stoppedReplaces = 1;
+    run->t().services().files = &files;
+    QCOMPARE(endStatus([&] { run->t().endForSessionEnd(); }), 1);
+    QVERIFY(run->fake.dialogs.boxes.empty());
+    QCOMPARE(run->resultsBytes(), header);
+    QVERIFY(!QFile::exists(markerPath(*run)));
 }
 
 QTEST_GUILESS_MAIN(CopyExitTest)

@@ -1,0 +1,156 @@
+// The program itself, run by tst_session_end in a child process on a drive that the test made
+// (its root folder is the first argument). Once the window shows, it takes the learner through
+// the steps of the scenario named by the second argument with key and mouse events, then says
+// "READY" on its standard output and goes on running until the test ends it. A line "quit" on
+// its standard input makes it quit as a session manager's "die" does: a Quit event sent to the
+// application.
+//
+//   registered      registered, question 1 answered and justified, question 2 answered and its
+//                   justification typed (not yet stored by any move)
+//   exitQuestion    as registered, then "Изход": the question whether to end is open
+//   colourDialog    as registered, then "Цвят/шрифт": the colour and font dialog is open
+//   unregistered    the window as it opens, before registration
+
+#include "app/program.h"
+#include "gui_driving.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace veriton;
+using namespace veriton::test;
+
+namespace {
+
+class FolderDrive : public Drive {
+public:
+    explicit FolderDrive(QString root) : root_(std::move(root)) {}
+    QString rootPath() const override { return root_; }
+    int driveType() const override { return DriveFixed; }
+
+private:
+    QString root_;
+};
+
+void say(const char *line)
+{
+    std::fputs(line, stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+// Runs act and answers every box that it opens meanwhile as the learner goes on: OK on a notice
+// (the justification notice), Yes on a question (training mode's "really no explanations?").
+void answerBoxesDuring(const std::function<void()> &act)
+{
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, &answerer, [] {
+        if (QMessageBox *box = openMessageBox()) {
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            (ok ? ok : box->button(QMessageBox::Yes))->click();
+        }
+    });
+    answerer.start(5);
+    act();
+}
+
+QAbstractButton *firstAnswerBox(MainView &view)
+{
+    return view.option(1)->isVisible() ? static_cast<QAbstractButton *>(view.option(1)) : view.check(1);
+}
+
+void answerAndJustify(MainView &view, const QString &justification)
+{
+    // On its square or circle, as the learner clicks it: the box is wider than what it shows.
+    QAbstractButton *box = firstAnswerBox(view);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const bool check = qobject_cast<QCheckBox *>(box) != nullptr;
+    const QRect indicator = box->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+    if (!box->isChecked())
+        say("the first answer did not take the click");
+    typeInto(view.textOtg(HelpBox), justification);
+}
+
+void takeScenario(MainView &view, const QString &scenario)
+{
+    if (scenario == QLatin1String("unregistered")) {
+        say("READY");
+        return;
+    }
+    QTest::mouseClick(view.textDru(LearnerNameBox), Qt::LeftButton);
+    typeKeys(view.textDru(LearnerNameBox), QStringLiteral("Мария Иванова"));
+    QTest::mouseClick(view.klas(0)->lineEdit(), Qt::LeftButton);
+    for (int k = 0; k < 7; ++k)
+        QTest::keyClick(view.klas(0), Qt::Key_Down);
+    QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
+    for (int k = 0; k < 8; ++k)
+        QTest::keyClick(view.klas(1), Qt::Key_Down);
+    answerBoxesDuring([&] { QTest::mouseClick(view.button(0), Qt::LeftButton); });
+    answerAndJustify(view, QStringLiteral("Първа обосновка"));
+    answerBoxesDuring([&] { QTest::mouseClick(view.button(4), Qt::LeftButton); });
+    answerAndJustify(view, QStringLiteral("Втора, недовършена"));
+
+    if (scenario == QLatin1String("exitQuestion")) {
+        whenMessageBox([](QMessageBox *) { say("READY"); });
+        clickMenuBar(&view, view.exitAction());
+    } else if (scenario == QLatin1String("colourDialog")) {
+        whenShown<ColourDialogView>(
+            [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
+            [](ColourDialogView *) { say("READY"); });
+        clickMenuBar(&view, colourAction(&view));
+    } else {
+        say("READY");
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fputs("usage: program_child DRIVE_ROOT SCENARIO\n", stderr);
+        return 2;
+    }
+    FolderDrive drive(QString::fromLocal8Bit(argv[1]));
+    const QString scenario = QString::fromLocal8Bit(argv[2]);
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &commands, [&commands] {
+        char line[64] = {};
+        const ssize_t got = ::read(STDIN_FILENO, line, sizeof line - 1);
+        if (got <= 0) {
+            commands.setEnabled(false);
+            return;
+        }
+        if (QByteArray(line).startsWith("quit")) {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        }
+    });
+
+    ProgramOptions options;
+    options.drive = &drive;
+    options.windowShown = [&scenario](MainView &view) {
+        QTimer::singleShot(0, &view, [&view, &scenario] {
+            if (!QTest::qWaitForWindowExposed(&view))
+                say("window not exposed");
+            takeScenario(view, scenario);
+        });
+    };
+    return runProgram(options);
+}
