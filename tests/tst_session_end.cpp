@@ -21,9 +21,11 @@ using namespace veriton::test;
 
 namespace {
 
-// The classroom's sample settings, with a justification asked on every question and the
-// answers in their own order, so that the first box is the first answer of the content.
-const SettingValues Changes = {{JustificationMode, 1}, {ShuffleAnswers, 0}};
+// The classroom's sample settings, with a justification asked on every question, the answers
+// in their own order, so that the first box is the first answer of the content, and a penalty
+// hold at question 5 for a learner who took less than a minute a question.
+const SettingValues Changes = {{JustificationMode, 1}, {ShuffleAnswers, 0}, {PenaltyHolds, 1},
+                               {MinimumSecondsPerQuestion, 60}};
 
 const QString Justification1 = QStringLiteral("Първа обосновка");
 const QString Justification2 = QStringLiteral("Втора, недовършена");
@@ -137,7 +139,10 @@ void SessionEndTest::endDuringTheRun_data()
     QTest::newRow("session manager's die") << "registered" << QuitAsSessionManager;
     QTest::newRow("TERM under the exit question") << "exitQuestion" << SIGTERM;
     QTest::newRow("die under the exit question") << "exitQuestion" << QuitAsSessionManager;
+    QTest::newRow("TERM under a notice") << "notice" << SIGTERM;
     QTest::newRow("TERM in the colour dialog") << "colourDialog" << SIGTERM;
+    QTest::newRow("TERM during a reveal") << "reveal" << SIGTERM;
+    QTest::newRow("TERM during a penalty hold") << "penaltyHold" << SIGTERM;
 }
 
 void SessionEndTest::endDuringTheRun()

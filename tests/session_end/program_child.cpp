@@ -9,6 +9,9 @@
 //                   justification typed (not yet stored by any move)
 //   exitQuestion    as registered, then "Изход": the question whether to end is open
 //   colourDialog    as registered, then "Цвят/шрифт": the colour and font dialog is open
+//   notice          as registered, then "next": the justification notice of question 3 is open
+//   reveal          as registered, then "Обясни": the explanation picture is being revealed
+//   penaltyHold     as registered, then on to question 5, too fast: a penalty hold runs
 //   unregistered    the window as it opens, before registration
 
 #include "app/program.h"
@@ -65,15 +68,12 @@ void answerBoxesDuring(const std::function<void()> &act)
     act();
 }
 
-QAbstractButton *firstAnswerBox(MainView &view)
+// Clicks the first answer's box on its square or circle, as the learner does: the box is wider
+// than what it shows, and a click beside the square does not count.
+void clickFirstAnswer(MainView &view)
 {
-    return view.option(1)->isVisible() ? static_cast<QAbstractButton *>(view.option(1)) : view.check(1);
-}
-
-void answerAndJustify(MainView &view, const QString &justification)
-{
-    // On its square or circle, as the learner clicks it: the box is wider than what it shows.
-    QAbstractButton *box = firstAnswerBox(view);
+    QAbstractButton *box = view.option(1)->isVisible() ? static_cast<QAbstractButton *>(view.option(1))
+                                                        : static_cast<QAbstractButton *>(view.check(1));
     QStyleOptionButton option;
     option.initFrom(box);
     const bool check = qobject_cast<QCheckBox *>(box) != nullptr;
@@ -82,6 +82,11 @@ void answerAndJustify(MainView &view, const QString &justification)
     QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
     if (!box->isChecked())
         say("the first answer did not take the click");
+}
+
+void answerAndJustify(MainView &view, const QString &justification)
+{
+    clickFirstAnswer(view);
     typeInto(view.textOtg(HelpBox), justification);
 }
 
@@ -112,6 +117,34 @@ void takeScenario(MainView &view, const QString &scenario)
             [] { return qobject_cast<ColourDialogView *>(QApplication::activeModalWidget()); },
             [](ColourDialogView *) { say("READY"); });
         clickMenuBar(&view, colourAction(&view));
+    } else if (scenario == QLatin1String("notice")) {
+        // Training mode asks first whether the learner really wants no explanation: yes.
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, &watcher, [&watcher] {
+            if (QMessageBox *box = openMessageBox()) {
+                if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                } else {
+                    watcher.stop();
+                    say("READY");
+                }
+            }
+        });
+        watcher.start(5);
+        QTest::mouseClick(view.button(4), Qt::LeftButton);
+    } else if (scenario == QLatin1String("reveal")) {
+        QTest::mouseClick(view.button(2), Qt::LeftButton);
+        say("READY");
+    } else if (scenario == QLatin1String("penaltyHold")) {
+        for (int question = 3; question <= 5; ++question) {
+            answerBoxesDuring([&] { QTest::mouseClick(view.button(4), Qt::LeftButton); });
+            clickFirstAnswer(view);
+        }
+        QWidget *holdBox = view.textDru(HintLineBox);
+        if (QTest::qWaitFor([holdBox] { return holdBox->isVisible(); }, 10000))
+            say("READY");
+        else
+            say("no penalty hold");
     } else {
         say("READY");
     }
