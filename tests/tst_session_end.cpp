@@ -93,6 +93,7 @@ private slots:
     void endDuringTheRun();
     void endBeforeRegistration_data();
     void endBeforeRegistration();
+    void endUnderTheStartUpsRefusal();
     void displayTakenAway();
 
 private:
@@ -183,6 +184,22 @@ void SessionEndTest::endBeforeRegistration()
     QCOMPARE(run.child.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX01.CSV"))));
     QVERIFY(!QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX.0AS"))));
+}
+
+// A start refused because an earlier run was killed (its retake marker empty): the end of the
+// session while the refusal is on screen leaves that marker for the teacher.
+void SessionEndTest::endUnderTheStartUpsRefusal()
+{
+    ChildRun run(sample);
+    QFile marker(run.testFile(QStringLiteral("MERIDAX.0AS")));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QVERIFY2(run.start(QStringLiteral("startUpBox")), run.child.readAllStandardError().constData());
+    run.end(SIGTERM);
+    QVERIFY2(run.finished(), run.child.readAllStandardError().constData());
+    QVERIFY(QFileInfo::exists(marker.fileName()));
+    QCOMPARE(QFileInfo(marker.fileName()).size(), 0);
+    QVERIFY(!QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX01.CSV"))));
 }
 
 // The X server ends with the session: Qt leaves the program through exit() once its display

@@ -13,6 +13,7 @@
 //   reveal          as registered, then "Обясни": the explanation picture is being revealed
 //   penaltyHold     as registered, then on to question 5, too fast: a penalty hold runs
 //   unregistered    the window as it opens, before registration
+//   startUpBox      the first box of the start-up, before the window shows
 
 #include "app/program.h"
 #include "gui_driving.h"
@@ -176,6 +177,8 @@ int main(int argc, char *argv[])
         }
     });
 
+    if (scenario == QLatin1String("startUpBox"))
+        whenMessageBox([](QMessageBox *) { say("READY"); });
     ProgramOptions options;
     options.drive = &drive;
     options.windowShown = [&scenario](MainView &view) {
