@@ -212,6 +212,11 @@ void SessionEndTest::displayTakenAway()
         QSKIP("needs a virtual X server of its own (scripts/on_virtual_x_server.sh)");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Qt leaves through exit() without taking down what it built: in the sanitizer build the
+    // leak check would report what the font library still holds then.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     ChildRun run(sample);
     QVERIFY2(run.start(QStringLiteral("registered"), environment), run.child.readAllStandardError().constData());
     ::kill(pid_t(server), SIGTERM);
