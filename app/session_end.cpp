@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace veriton {
@@ -28,17 +30,19 @@ SessionEndWatch::SessionEndWatch(std::function<void(Cause)> end) : end_(std::mov
 {
     if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         signalPipe[0] = signalPipe[1] = -1;
+    activeWatch = this;
+    // Without the pipe the signals keep their default action, which ends the program at once:
+    // better than a signal that is taken and never acted on.
     if (signalPipe[0] >= 0) {
         notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, [this] { readSignalPipe(); });
+        struct sigaction action {};
+        action.sa_handler = &SessionEndWatch::noteSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (size_t i = 0; i < std::size(EndSignals); ++i)
+            signalsTaken_ = sigaction(EndSignals[i], &action, &previousActions[i]) == 0 || signalsTaken_;
     }
-    activeWatch = this;
-    struct sigaction action {};
-    action.sa_handler = &SessionEndWatch::noteSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < std::size(EndSignals); ++i)
-        sigaction(EndSignals[i], &action, &previousActions[i]);
     if (!exitHandlerRegistered)
         exitHandlerRegistered = std::atexit(&SessionEndWatch::atProcessExit) == 0;
     QCoreApplication::instance()->installEventFilter(this);
@@ -47,8 +51,9 @@ SessionEndWatch::SessionEndWatch(std::function<void(Cause)> end) : end_(std::mov
 SessionEndWatch::~SessionEndWatch()
 {
     armed_ = false;
-    for (size_t i = 0; i < std::size(EndSignals); ++i)
-        sigaction(EndSignals[i], &previousActions[i], nullptr);
+    if (signalsTaken_)
+        for (size_t i = 0; i < std::size(EndSignals); ++i)
+            sigaction(EndSignals[i], &previousActions[i], nullptr);
     if (activeWatch == this)
         activeWatch = nullptr;
 }

@@ -52,6 +52,7 @@ private:
     std::function<void(Cause)> end_;
     bool armed_ = true;
     QSocketNotifier *notifier_ = nullptr;
+    bool signalsTaken_ = false;
 };
 
 } // namespace veriton
