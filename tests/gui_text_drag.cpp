@@ -1,6 +1,7 @@
 // A press on selected text that moves on at once and lets go (a flick), in every text box of the
 // window, with copying allowed and blocked: the box starts no drag of its text, the press
-// selects as a press anywhere else does, and the exit menu opens afterwards.
+// selects as a press anywhere else does, and the exit menu opens afterwards; a Shift+press on
+// selected text extends the selection.
 
 #include "gui_driving.h"
 #include "support/results_fixture.h"
@@ -75,11 +76,30 @@ QString selectedText(QWidget *box)
     return static_cast<QLineEdit *>(box)->selectedText();
 }
 
+QString boxText(QWidget *box)
+{
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
+        return edit->toPlainText();
+    return static_cast<QLineEdit *>(box)->text();
+}
+
 int cursorPosition(QWidget *box)
 {
     if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
         return edit->textCursor().position();
     return static_cast<QLineEdit *>(box)->cursorPosition();
+}
+
+// The end of the selection that stays put when it is extended: the cursor's position when
+// nothing is selected.
+int anchorPosition(QWidget *box)
+{
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
+        return edit->textCursor().anchor();
+    auto *line = static_cast<QLineEdit *>(box);
+    if (!line->hasSelectedText())
+        return line->cursorPosition();
+    return line->cursorPosition() == line->selectionStart() ? line->selectionEnd() : line->selectionStart();
 }
 
 // Selects with the mouse from one point to another: a press, a move, a release.
@@ -191,6 +211,8 @@ private slots:
     void clickOnSelectionPlacesCursor();
     void doubleClickOnSelectionSelectsWord_data() { addTextBoxRows(); }
     void doubleClickOnSelectionSelectsWord();
+    void shiftPressOnSelectionExtendsIt_data() { addTextBoxRows(); }
+    void shiftPressOnSelectionExtendsIt();
 };
 
 // The press lands on the first selected character, which a press on a text box with copying
@@ -238,6 +260,24 @@ void GuiTextDragTest::doubleClickOnSelectionSelectsWord()
 
     QTest::mouseDClick(mouseTarget(box), Qt::LeftButton, {}, insideCharacter(box, 2));
     QCOMPARE(selectedText(box), Sample);
+}
+
+// A Shift+press on the selection moves its free end to where the press lands: the end where the
+// selecting press started stays, nothing is dragged or dropped.
+void GuiTextDragTest::shiftPressOnSelectionExtendsIt()
+{
+    RowBoxWithSelection row;
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *box = row.box;
+
+    DragWatch watch(box);
+    QTest::mouseClick(mouseTarget(box), Qt::LeftButton, Qt::ShiftModifier, insideCharacter(box, 2));
+    QVERIFY2(!watch.started(), "a Shift+press on the selection dragged the text");
+    QCOMPARE(anchorPosition(box), 1);
+    QCOMPARE(cursorPosition(box), 2);
+    QCOMPARE(selectedText(box), Sample.mid(1, 1));
+    QCOMPARE(boxText(box), Sample);
 }
 
 QTEST_MAIN(GuiTextDragTest)

@@ -231,26 +231,55 @@ private slots:
         QVERIFY(QFileInfo(blocked).isDir());
     }
 
-    // Something other than a plain file where the new content would be written first: the
-    // replacement fails at once and leaves both in place.
+    // The new content is written first to NAME.new beside the file. A plain file there is
+    // overwritten and then takes the file's place. Anything else there (a link even to a
+    // writable file, a named pipe, a folder) makes the replacement fail at once, naming what is
+    // there; that entry, what a link points to and the old file stay as they were.
+    void replaceWritesOnlyAPlainFileBeside_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        addFileKindRows();
+    }
     void replaceWritesOnlyAPlainFileBeside()
     {
+        QFETCH(FileKind, kind);
         QTemporaryDir dir;
         LocalFiles files;
         const QString path = dir.filePath(QStringLiteral("R.CSV"));
+        const QString beside = path + QStringLiteral(".new");
+        const QString outside = dir.filePath(QStringLiteral("outside"));
         QString error;
         QVERIFY(files.append(path, "old\r\n", &error));
         QString why;
-        QVERIFY2(makeFileKind(FileKind::NamedPipe, path + QStringLiteral(".new"), dir.filePath(QStringLiteral("outside")),
-                              QByteArray(), &why), qPrintable(why));
+        if (!makeFileKind(kind, beside, outside, KindBytes, &why))
+            QSKIP(qPrintable(why));
+        // A target that may be written, so that only the refusal to follow the link keeps it.
+        if (kind == FileKind::LinkToRegular)
+            QVERIFY(QFile::setPermissions(outside + QStringLiteral("/target"),
+                                          QFile::ReadOwner | QFile::WriteOwner));
+        const QString outsideBefore = folderSnapshot(outside);
+        const unsigned typeBefore = entryType(beside);
+        bool replaced = false;
+        QString reason;
         {
-            HangGuard guard("a replacement beside a named pipe");
-            QVERIFY(!files.replace(path, "report\r\n", &error));
+            HangGuard guard("a replacement beside this kind of entry");
+            replaced = files.replace(path, "report\r\n", &reason);
         }
-        QCOMPARE(error, QStringLiteral("на мястото на файла има нещо, което не е обикновен файл"));
-        QCOMPARE(entryType(path + QStringLiteral(".new")), unsigned(S_IFIFO));
+        QCOMPARE(folderSnapshot(outside), outsideBefore);
         QByteArray data;
         QVERIFY(files.readFirst(path, Links::Refused, 1024, &data, &error));
+        if (isRegular(kind)) {
+            QVERIFY2(replaced, qPrintable(reason));
+            QCOMPARE(data, QByteArray("report\r\n"));
+            QCOMPARE(entryType(beside), 0u);
+            return;
+        }
+        QVERIFY(!replaced);
+        const QString there = kind == FileKind::Folder ? QStringLiteral("папка")
+            : typeBefore == S_IFLNK                  ? QStringLiteral("символна връзка")
+                                                     : QStringLiteral("нещо, което не е обикновен файл");
+        QCOMPARE(reason, QStringLiteral("на мястото на файла има ") + there);
+        QCOMPARE(entryType(beside), typeBefore);
         QCOMPARE(data, QByteArray("old\r\n"));
     }
 

@@ -499,8 +499,9 @@ void ResultsFileTest::repetitionGuard()
 }
 
 // The results file is the program's own: a link at its place, even one to a plain file just
-// written, is not it. The guard does not count what the link points to, and the header takes
-// the link's place as a plain file of its own; what the link pointed to stays as it was.
+// written, is not it. The guard does not count what the link points to, the start leaves the
+// link where it is, and the header takes the link's place as a plain file of its own; what the
+// link pointed to stays as it was.
 void ResultsFileTest::linkAtTheResultsFilesPlace()
 {
     QuizRun run({{ResultsFileNumber, 5}, {ResultsFileFormat, 1}, {RepetitionInterval, 1}});
@@ -516,14 +517,15 @@ void ResultsFileTest::linkAtTheResultsFilesPlace()
     QVERIFY(QFile::link(target, path));
     run.start();
     QVERIFY(run.fake.dialogs.boxes.empty());
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    QCOMPARE(readFileBytes(target), QByteArray("earlier\r\n"));
     run.t().setRegistered(QStringLiteral("Ана"), QStringLiteral(" 1"), QStringLiteral(" 9а"),
                           QStringLiteral("1234"));
     QVERIFY(run.t().writeHeader());
     QVERIFY(!QFileInfo(path).isSymLink());
     QVERIFY(run.resultsBytes().startsWith(toCp1251(QStringLiteral("Име на теста,"))));
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("earlier\r\n"));
+    QCOMPARE(readFileBytes(target), QByteArray("earlier\r\n"));
 }
 
 // ---- Faults: the learner is told, and the file keeps what it held -------------------------

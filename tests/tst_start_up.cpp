@@ -158,6 +158,7 @@ private slots:
         QTest::newRow("no limit") << 0.0 << 0.0 << 1;
         QTest::newRow("negative is no limit") << -2.0 << -1.0 << 1;
         QTest::newRow("beyond 16 bits saturates") << 0.0 << 600.0 << 32767;
+        QTest::newRow("per question beyond 16 bits saturates") << 600.0 << 0.0 << 32767;
     }
     void timeLimit()
     {
