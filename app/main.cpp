@@ -2,6 +2,7 @@
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
+#include "app/screen_bound.h"
 #include "platform/local_drive.h"
 #include "platform/local_files.h"
 #include "platform/system_services.h"
@@ -17,6 +18,7 @@ using namespace veriton;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    boundWindowsToScreens(); // from the first message box of the start-up on
     QApplication::setApplicationName(QStringLiteral("ZEP"));
 
     // Qt's own Bulgarian texts for the buttons of the message boxes.
@@ -47,8 +49,9 @@ int main(int argc, char *argv[])
     MainView window(logic);
     window.attachDialogs(dialogs);
     window.refresh();
-    // Maximised; without a window manager (a bare X server) the size is set by hand.
-    if (QScreen *screen = QApplication::primaryScreen())
+    // Maximised; without a window manager (a bare X server) the size is set by hand. A screen of
+    // no size (every output off) would make the window empty, never shown: it keeps its own.
+    if (QScreen *screen = QApplication::primaryScreen(); screen && !screen->availableGeometry().isEmpty())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     const int status = QApplication::exec();

@@ -3,11 +3,46 @@
 #include <QApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace veriton {
 
-ScreenBound::ScreenBound(QObject *owner) : QObject(owner)
+namespace {
+
+// What the bound keeps on each window: its own maximum size, and the maximum size that the
+// bound last gave it. A maximum other than the one last given was set by the program since.
+constexpr char OwnMaximum[] = "veriton_ownMaximumSize";
+constexpr char GivenMaximum[] = "veriton_boundMaximumSize";
+
+// The name of the bound that lives on the application.
+const QString ApplicationBound = QStringLiteral("veriton_screenBound");
+
+// The largest size that a window may have on these screens: its own maximum within the union of
+// the screens, yet not below its minimum (a fixed-size window keeps its size); its own maximum
+// where the screens show nothing.
+QSize boundedMaximum(QSize minimum, QSize ownMaximum, const QList<QRect> &screens)
+{
+    QRect all;
+    for (const QRect &screen : screens)
+        all |= screen;
+    if (all.isEmpty())
+        return ownMaximum;
+    return ownMaximum.boundedTo(all.size()).expandedTo(minimum);
+}
+
+} // namespace
+
+QList<QRect> qtScreenGeometries()
+{
+    QList<QRect> geometries;
+    for (const QScreen *screen : QGuiApplication::screens())
+        geometries.append(screen->geometry());
+    return geometries;
+}
+
+ScreenBound::ScreenBound(QObject *owner, ScreenGeometries screens)
+    : QObject(owner), screens_(std::move(screens))
 {
     for (QScreen *screen : QGuiApplication::screens())
         watch(screen);
@@ -18,14 +53,6 @@ ScreenBound::ScreenBound(QObject *owner) : QObject(owner)
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { applyToAll(); });
     qApp->installEventFilter(this);
     applyToAll();
-}
-
-QRect ScreenBound::screensGeometry()
-{
-    QRect all;
-    for (const QScreen *screen : QGuiApplication::screens())
-        all |= screen->geometry();
-    return all;
 }
 
 void ScreenBound::watch(QScreen *screen)
@@ -41,16 +68,19 @@ void ScreenBound::applyToAll()
 
 void ScreenBound::apply(QWidget *window)
 {
-    // Without a screen (all of them unplugged for a moment) the last bound stays. A window's own
-    // smaller maximum (a fixed size) is kept.
-    const QRect screens = screensGeometry();
-    if (screens.isEmpty())
-        return;
-    const QSize bound = window->maximumSize().boundedTo(screens.size());
+    // The window's own maximum: the one it had when the bound first saw it, unless the program
+    // has set another since the bound last gave it one.
+    const QVariant given = window->property(GivenMaximum);
+    const QSize own = given.isValid() && given.toSize() == window->maximumSize()
+        ? window->property(OwnMaximum).toSize()
+        : window->maximumSize();
+    const QSize bound = boundedMaximum(window->minimumSize(), own, screens_());
+    window->setProperty(OwnMaximum, own);
+    window->setProperty(GivenMaximum, bound);
     if (bound != window->maximumSize())
         window->setMaximumSize(bound);
     // Before the window lays out and paints at a size past the bound, it is put back within.
-    const QSize bounded = window->size().boundedTo(window->maximumSize());
+    const QSize bounded = window->size().boundedTo(bound);
     if (bounded != window->size())
         window->resize(bounded);
 }
@@ -64,6 +94,19 @@ bool ScreenBound::eventFilter(QObject *watched, QEvent *event)
             apply(widget);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void boundWindowsToScreens()
+{
+    if (qApp->findChild<ScreenBound *>(ApplicationBound, Qt::FindDirectChildrenOnly))
+        return;
+    auto *bound = new ScreenBound(qApp);
+    bound->setObjectName(ApplicationBound);
+    // The bound goes first when the application ends, before the application takes its
+    // windows and screens down (which would have the bound apply itself to them once more).
+    qAddPostRoutine([] {
+        delete qApp->findChild<ScreenBound *>(ApplicationBound, Qt::FindDirectChildrenOnly);
+    });
 }
 
 } // namespace veriton
