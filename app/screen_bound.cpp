@@ -18,14 +18,21 @@ constexpr char GivenMaximum[] = "veriton_boundMaximumSize";
 // The name of the bound that lives on the application.
 const QString ApplicationBound = QStringLiteral("veriton_screenBound");
 
+// What the screens show together.
+QRect unionOf(const QList<QRect> &screens)
+{
+    QRect all;
+    for (const QRect &screen : screens)
+        all |= screen;
+    return all;
+}
+
 // The largest size that a window may have on these screens: its own maximum within the union of
 // the screens, yet not below its minimum (a fixed-size window keeps its size); its own maximum
 // where the screens show nothing.
 QSize boundedMaximum(QSize minimum, QSize ownMaximum, const QList<QRect> &screens)
 {
-    QRect all;
-    for (const QRect &screen : screens)
-        all |= screen;
+    const QRect all = unionOf(screens);
     if (all.isEmpty())
         return ownMaximum;
     return ownMaximum.boundedTo(all.size()).expandedTo(minimum);
@@ -48,22 +55,40 @@ ScreenBound::ScreenBound(QObject *owner, ScreenGeometries screens)
         watch(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
         watch(screen);
-        applyToAll();
+        applyLater();
     });
-    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { applyToAll(); });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenBound::applyLater);
     qApp->installEventFilter(this);
     applyToAll();
 }
 
 void ScreenBound::watch(QScreen *screen)
 {
-    connect(screen, &QScreen::geometryChanged, this, [this] { applyToAll(); });
+    connect(screen, &QScreen::geometryChanged, this, &ScreenBound::applyLater);
+}
+
+void ScreenBound::applyLater()
+{
+    // Once Qt has moved the windows of a screen that went away to the screens that are left.
+    QMetaObject::invokeMethod(this, &ScreenBound::applyToAll, Qt::QueuedConnection);
 }
 
 void ScreenBound::applyToAll()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
+    const bool screensShow = !unionOf(screens_()).isEmpty();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
         apply(window);
+        // A window shown while the screens showed nothing may have been sized from them to no
+        // area; Qt keeps such a window off the screen and does not size it again when a screen
+        // comes. It lays itself out again (a message box sizes itself by its screen), or else
+        // takes the size that Qt gives a window of its content on its screen.
+        if (screensShow && window->isVisible() && (window->width() == 0 || window->height() == 0)) {
+            QEvent layout(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(window, &layout);
+            if (window->width() == 0 || window->height() == 0)
+                window->adjustSize();
+        }
+    }
 }
 
 void ScreenBound::apply(QWidget *window)

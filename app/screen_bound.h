@@ -44,6 +44,7 @@ protected:
 
 private:
     void watch(QScreen *screen);
+    void applyLater();
     void apply(QWidget *window);
 
     ScreenGeometries screens_;

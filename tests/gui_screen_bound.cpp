@@ -5,6 +5,8 @@
 
 #include "app/screen_bound.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
 
@@ -104,8 +106,8 @@ private slots:
     // A real screen, then none at all, then the placeholder of no size that the window system
     // reports while every output is off, then the real screen again. Without a screen that
     // shows anything nothing is bounded: the windows keep their size, and a window shown
-    // meanwhile is shown at its own size; with the real screen back, both are bound by it and
-    // shown at their sizes within it.
+    // meanwhile is shown at its own size; with the real screen back, they are bound by it and
+    // shown at their sizes within it, and a window that was sized to no area is given one.
     void screensOfNoSizeBoundNothing()
     {
         TestScreens screens;
@@ -127,13 +129,27 @@ private slots:
             }
             QCOMPARE(meanwhile->maximumSize(), Unbounded.size());
         }
+        // A window sized from the placeholder's geometry to no area, as Qt sizes a window of
+        // no size of its own (two thirds of the screen) or a message box: Qt keeps it off the
+        // screen.
+        auto sizedFromNoScreen = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(sizedFromNoScreen.get());
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        layout->addWidget(new QLabel(QStringLiteral("Текст")));
+        sizedFromNoScreen->resize(0, 0);
+        sizedFromNoScreen->show();
+        QVERIFY(sizedFromNoScreen->testAttribute(Qt::WA_OutsideWSRange));
 
         screens.now = {QRect(0, 0, 1366, 768)};
         bound->applyToAll();
-        for (QWidget *window : {before.get(), meanwhile.get()})
+        for (QWidget *window : {before.get(), meanwhile.get(), sizedFromNoScreen.get()})
             QCOMPARE(window->maximumSize(), QSize(1366, 768));
         QVERIFY(shownAt(before.get(), {1000, 700}));
         QVERIFY(shownAt(meanwhile.get(), {800, 600}));
+        // It takes a size that Qt gives it on the real screen, and is shown.
+        const QSize given = sizedFromNoScreen->size();
+        QVERIFY2(!given.isEmpty() && given == given.boundedTo({1366, 768}), qPrintable(QStringLiteral("%1 x %2").arg(given.width()).arg(given.height())));
+        QVERIFY(shownAt(sizedFromNoScreen.get(), given));
     }
 };
 
