@@ -2,6 +2,7 @@
 
 #include "app/main_view.h"
 #include "app/qt_services.h"
+#include "app/screen_bound.h"
 #include "app/session_end.h"
 #include "platform/local_drive.h"
 #include "platform/local_files.h"
@@ -17,6 +18,7 @@ namespace veriton {
 
 int runProgram(const ProgramOptions &options)
 {
+    boundWindowsToScreens(); // from the first message box of the start-up on
     std::optional<LocalDrive> localDrive;
     Drive *drive = options.drive;
     if (!drive)
@@ -74,9 +76,15 @@ int runProgram(const ProgramOptions &options)
     QObject::connect(&view, &MainView::programEnded, &view, [&sessionEnd] { sessionEnd.disarm(); });
     view.attachDialogs(dialogs);
     view.refresh();
-    // Maximised; without a window manager (a bare X server) the size is set by hand.
-    if (QScreen *screen = QApplication::primaryScreen())
+    // Maximised; without a window manager (a bare X server) the size is set by hand. A screen of
+    // no size (every output off) would make the window empty, never shown: it keeps its own.
+    // Until a screen comes it takes the designed size, which the window system keeps when no
+    // window manager maximises it.
+    const FormModel &form = logic.windowState().form();
+    if (QScreen *screen = QApplication::primaryScreen(); screen && !screen->availableGeometry().isEmpty())
         view.setGeometry(screen->availableGeometry());
+    else
+        view.resize(view.pixels(form.innerWidth), view.pixels(form.innerHeight));
     view.showMaximized();
     if (options.windowShown)
         options.windowShown(view);

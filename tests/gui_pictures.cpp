@@ -4,6 +4,7 @@
 // shows of the panel after a scroll and between the tiles of a reveal.
 
 #include "gui_driving.h"
+#include "screen_fit.h"
 #include "support/fakes.h"
 #include "support/run_fixture.h"
 
@@ -109,23 +110,6 @@ bool showsLastCopy(const Window &w, const QString &file)
     }
     return true;
 }
-
-// The size fits within what the screens can show together.
-bool fitsScreens(QSize size)
-{
-    QRect all;
-    for (const QScreen *screen : QGuiApplication::screens())
-        all |= screen->geometry();
-    return size.width() <= all.width() && size.height() <= all.height();
-}
-
-QString sizeText(QSize size)
-{
-    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
-}
-
-// The largest size an X11 window can be given.
-constexpr int LargestX11Window = 32767;
 
 // The process's peak resident memory in MB, or -1 where the system does not tell it (Linux
 // always does).
@@ -310,10 +294,7 @@ private slots:
         bool boxWithin = false;
         QString boxSize;
         whenMessageBox([&](QMessageBox *box) {
-            box->windowHandle()->resize(huge);
-            // The box, and its window as the window system has it, come back within the screens.
-            boxWithin = QTest::qWaitFor(
-                [box] { return fitsScreens(box->windowHandle()->size()) && fitsScreens(box->size()); });
+            boxWithin = comesBackWithinScreensFromHuge(box);
             boxSize = sizeText(box->windowHandle()->size());
             box->button(QMessageBox::No)->click();
         });

@@ -1,0 +1,43 @@
+#pragma once
+// The checks of the GUI tests that a window stays within what the screens can show, and the
+// window system's resize that tries it: a window manager or a tool such as xdotool may give a
+// window any size up to the largest an X11 window can have, past the window's maximum size.
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+namespace veriton::test {
+
+// The largest size an X11 window can be given.
+constexpr int LargestX11Window = 32767;
+
+// The size fits within what the screens can show together.
+inline bool fitsScreens(QSize size)
+{
+    QRect all;
+    for (const QScreen *screen : QGuiApplication::screens())
+        all |= screen->geometry();
+    return size.width() <= all.width() && size.height() <= all.height();
+}
+
+inline QString sizeText(QSize size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// The window system makes the window as large as an X11 window can be. True once the window,
+// and its window as the window system has it, are back within the screens.
+inline bool comesBackWithinScreensFromHuge(QWidget *window)
+{
+    window->windowHandle()->resize(QSize(LargestX11Window, LargestX11Window));
+    return QTest::qWaitFor([window] {
+        return fitsScreens(window->windowHandle()->size()) && fitsScreens(window->size());
+    });
+}
+
+} // namespace veriton::test
