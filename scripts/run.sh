@@ -7,20 +7,36 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/build.sh" --program
 
 # The program keeps its files in the folder TEST at the root of the drive (the mount point of
-# the file system) that holds the folder it starts from. The folder is made, owned by the user,
-# when it is missing; where the user may not write at the root, through sudo.
+# the file system) that holds the folder it starts from. A missing folder is made, where the user
+# may not write at the root through sudo, and given to the user: under sudo to the user who
+# called it. A folder that is there keeps its owner and rights, which the teacher may have set
+# for the learners' accounts.
 root="$(df --output=target . | tail -n 1)"
 test_folder="${root%/}/TEST"
+owner="$(id -u):$(id -g)"
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ]; then
+  owner="$SUDO_UID:${SUDO_GID:-$SUDO_UID}"
+fi
 as_root=()
 if [ "$(id -u)" -ne 0 ] && ! [ -w "$root" ] && ! [ -w "$test_folder" ]; then
   as_root=(sudo)
 fi
+# Gives a file or folder the script made to the user, when it is not the user's already.
+give_to_user() {
+  [ "$(stat -c %u:%g "$1")" = "$owner" ] || "${as_root[@]}" chown "$owner" "$1"
+}
 if [ ! -d "$test_folder" ]; then
   "${as_root[@]}" mkdir -p "$test_folder"
-  [ ${#as_root[@]} -eq 0 ] || sudo chown "$(id -u):$(id -g)" "$test_folder"
+  give_to_user "$test_folder"
 fi
 if [ ! -e "$test_folder/MERIDAX.CFG" ]; then
   "${as_root[@]}" cp "$here/sample/MERIDAX.CFG" "$test_folder/MERIDAX.CFG"
+  give_to_user "$test_folder/MERIDAX.CFG"
   echo "Put the sample settings file into $test_folder/MERIDAX.CFG"
+fi
+# A folder of root's that only root may write in keeps every other account from taking the test.
+if [ "$(stat -c %u "$test_folder")" -eq 0 ] && [ $(( 0$(stat -c %a "$test_folder") & 022 )) -eq 0 ]; then
+  echo "$test_folder belongs to root, and only root may write there: the learners' accounts" \
+       "cannot take the test until you give it to them (docs/teachers.md says how)."
 fi
 exec "$here/build/app/zep"

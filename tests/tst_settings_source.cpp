@@ -54,6 +54,12 @@ private slots:
                                        << "line 4: the value of record 2 is not a number: \"1x\"";
         QTest::newRow("no value") << head + "2 =\n"
                                   << "line 4: the value of record 2 is not a number: \"\"";
+        QTest::newRow("word before a comment") << head + "33 = x     # results file MERIDAX01.CSV\n"
+                                               << "line 4: the value of record 33 is not a number: \"x\"";
+        QTest::newRow("comment without a blank") << head + "2 = 5 7# shuffled\n"
+                                                 << "line 4: the value of record 2 is not a number: \"5 7\"";
+        QTest::newRow("comment alone") << head + "2 =   # shuffled\n"
+                                       << "line 4: the value of record 2 is not a number: \"\"";
         QTest::newRow("comma decimal") << head + "42 = 2,5\n"
                                        << "line 4: the value of record 42 is not a number: \"2,5\"";
         QTest::newRow("record 0") << head + "0 = 1\n" << "line 4: value records are 1..70";

@@ -22,6 +22,13 @@ bool parseValue(const QString &rest, double *value)
     return ok;
 }
 
+// The value as the error message quotes it: what stands before the comment, without blanks
+// around it, so that the teacher sees the value alone.
+QString valueWithoutComment(const QString &rest)
+{
+    return rest.section(QLatin1Char('#'), 0, 0).trimmed();
+}
+
 } // namespace
 
 bool parseSettingsSource(const QString &text, SettingsSource *source, QString *error)
@@ -49,7 +56,7 @@ bool parseSettingsSource(const QString &text, SettingsSource *source, QString *e
             if (!parseValue(m.captured(2), &value))
                 return fail(QStringLiteral("the value of record %1 is not a number: \"%2\"")
                                 .arg(r)
-                                .arg(m.captured(2).trimmed()));
+                                .arg(valueWithoutComment(m.captured(2))));
             source->values.insert(r, value);
             source->records = std::max(source->records, r);
         } else if (const auto g = gradeLine.match(line); g.hasMatch()) {
