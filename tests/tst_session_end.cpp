@@ -31,8 +31,9 @@ const QString Justification1 = QStringLiteral("Първа обосновка");
 const QString Justification2 = QStringLiteral("Втора, недовършена");
 
 // How the session ends the child: a signal, or a line on its standard input that makes it
-// quit as a session manager's "die" does.
+// quit as a session manager's "die" does, or that ends its event loop from outside.
 constexpr int QuitAsSessionManager = 0;
+constexpr int EventLoopLeft = -1;
 
 struct ChildRun {
     explicit ChildRun(const SampleSettings &sample)
@@ -65,6 +66,8 @@ struct ChildRun {
     {
         if (how == QuitAsSessionManager)
             child.write("quit\n");
+        else if (how == EventLoopLeft)
+            child.write("leave\n");
         else
             ::kill(pid_t(child.processId()), how);
     }
@@ -138,6 +141,7 @@ void SessionEndTest::endDuringTheRun_data()
     QTest::newRow("HUP") << "registered" << SIGHUP;
     QTest::newRow("INT") << "registered" << SIGINT;
     QTest::newRow("session manager's die") << "registered" << QuitAsSessionManager;
+    QTest::newRow("event loop left from outside") << "registered" << EventLoopLeft;
     QTest::newRow("TERM under the exit question") << "exitQuestion" << SIGTERM;
     QTest::newRow("die under the exit question") << "exitQuestion" << QuitAsSessionManager;
     QTest::newRow("TERM under a notice") << "notice" << SIGTERM;

@@ -3,7 +3,7 @@
 // the steps of the scenario named by the second argument with key and mouse events, then says
 // "READY" on its standard output and goes on running until the test ends it. A line "quit" on
 // its standard input makes it quit as a session manager's "die" does: a Quit event sent to the
-// application.
+// application; a line "leave" ends its event loop from outside, with no event at all.
 //
 //   registered      registered, question 1 answered and justified, question 2 answered and its
 //                   justification typed (not yet stored by any move)
@@ -174,6 +174,8 @@ int main(int argc, char *argv[])
         if (QByteArray(line).startsWith("quit")) {
             QEvent quit(QEvent::Quit);
             QCoreApplication::sendEvent(qApp, &quit);
+        } else if (QByteArray(line).startsWith("leave")) {
+            QCoreApplication::exit(0);
         }
     });
 
