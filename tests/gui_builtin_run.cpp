@@ -40,15 +40,8 @@ private slots:
         MainView &view = *window.get();
         QVERIFY(QTest::qWaitForWindowActive(&view));
 
-        QTest::mouseClick(view.textDru(0), Qt::LeftButton);
-        QTest::keyClicks(view.textDru(0), QStringLiteral("Ivan Petrov"));
         // Number and class chosen from their lists with the arrow key: " 7" and "10б".
-        QTest::mouseClick(view.klas(0)->lineEdit(), Qt::LeftButton);
-        for (int k = 0; k < 7; ++k)
-            QTest::keyClick(view.klas(0), Qt::Key_Down);
-        QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
-        for (int k = 0; k < 8; ++k)
-            QTest::keyClick(view.klas(1), Qt::Key_Down);
+        fillRegistration(view, QStringLiteral("Ivan Petrov"), 7, 8);
         QTest::mouseClick(view.button(0), Qt::LeftButton);
         QCOMPARE(logic.navigation().position(), int16_t(1));
 

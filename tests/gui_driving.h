@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -138,6 +140,21 @@ inline void typeInto(QWidget *entry, const QString &text)
 {
     QTest::mouseClick(mouseTarget(entry), Qt::LeftButton);
     typeKeys(entry, text);
+}
+
+// Fills the registration as a learner does: types the name, then chooses the number and the
+// class from their lists with the down arrow, `numberSteps` and `classSteps` rows down (7 and 8
+// give " 7" and "10б"). "Въведи" is left to the caller.
+inline void fillRegistration(MainView &view, const QString &name, int numberSteps, int classSteps)
+{
+    QTest::mouseClick(view.textDru(LearnerNameBox), Qt::LeftButton);
+    typeKeys(view.textDru(LearnerNameBox), name);
+    QTest::mouseClick(view.klas(0)->lineEdit(), Qt::LeftButton);
+    for (int k = 0; k < numberSteps; ++k)
+        QTest::keyClick(view.klas(0), Qt::Key_Down);
+    QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
+    for (int k = 0; k < classSteps; ++k)
+        QTest::keyClick(view.klas(1), Qt::Key_Down);
 }
 
 // The keys that paste. Ctrl+Shift+Insert pastes the selection clipboard (where the platform

@@ -97,14 +97,7 @@ void takeScenario(MainView &view, const QString &scenario)
         say("READY");
         return;
     }
-    QTest::mouseClick(view.textDru(LearnerNameBox), Qt::LeftButton);
-    typeKeys(view.textDru(LearnerNameBox), QStringLiteral("Мария Иванова"));
-    QTest::mouseClick(view.klas(0)->lineEdit(), Qt::LeftButton);
-    for (int k = 0; k < 7; ++k)
-        QTest::keyClick(view.klas(0), Qt::Key_Down);
-    QTest::mouseClick(view.klas(1)->lineEdit(), Qt::LeftButton);
-    for (int k = 0; k < 8; ++k)
-        QTest::keyClick(view.klas(1), Qt::Key_Down);
+    fillRegistration(view, QStringLiteral("Мария Иванова"), 7, 8);
     answerBoxesDuring([&] { QTest::mouseClick(view.button(0), Qt::LeftButton); });
     answerAndJustify(view, QStringLiteral("Първа обосновка"));
     answerBoxesDuring([&] { QTest::mouseClick(view.button(4), Qt::LeftButton); });
