@@ -10,6 +10,7 @@ packages=(
   qt6-translations-l10n   # Qt's own Bulgarian button texts
   fonts-liberation        # a metric-compatible "Times New Roman"
   xvfb xauth              # a virtual screen for the window tests and the benchmarks
+  libsm-dev libice-dev pkg-config  # the session-end test's own session manager (XSMP)
   x11-utils               # xwininfo: the start-up benchmark waits for the window with it
   python3                 # runs the start-up benchmark
   e2fsprogs mount         # the benchmarks' drive of their own: an ext4 image, loop-mounted

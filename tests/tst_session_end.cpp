@@ -2,9 +2,13 @@
 // the test made, is ended as a logout or a shutdown ends it (a signal, a session manager's
 // "die", its display taken away). The run ends as the confirmed exit ends it, without asking:
 // the whole report with the justification as typed, and no retake marker left behind, so that
-// the next start goes on.
+// the next start goes on. A session manager's request to save, which a desktop may send without
+// ending the session, leaves the run as it was. What needs an X server (the display, a real
+// session manager over XSMP) runs only on a virtual X server of the test's own
+// (tst_session_end_x11) and is skipped elsewhere.
 
 #include "content/test_content.h"
+#include "session_end/session_manager.h"
 #include "support/results_shape.h"
 #include "support/run_fixture.h"
 #include "support/sample_settings.h"
@@ -46,21 +50,38 @@ struct ChildRun {
         QFile file(testFile(QStringLiteral("MERIDAX01.CSV")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // Starts the child and waits until it has taken the scenario's steps.
+    // Starts the child and waits until it has taken the scenario's steps; `output` keeps what
+    // it says after that.
     bool start(const QString &scenario, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QStringLiteral(SESSION_END_CHILD), {platform.drive.rootPath(), scenario});
-        if (!child.waitForStarted(10000))
+        if (!child.waitForStarted(10000) || !waitForOutput("READY\n"))
             return false;
-        QByteArray out;
-        while (!out.contains("READY\n")) {
+        output.remove(0, output.indexOf("READY\n") + 6);
+        return true;
+    }
+    bool waitForOutput(const QByteArray &line)
+    {
+        while (!output.contains(line)) {
             if (!child.waitForReadyRead(30000))
                 return false;
-            out += child.readAllStandardOutput();
+            output += child.readAllStandardOutput();
         }
         return true;
+    }
+    // The child answers from its event loop: it runs and is not held in a box.
+    bool answersFromItsEventLoop()
+    {
+        child.write("ping\n");
+        return waitForOutput("PONG\n");
+    }
+    // What the child said after READY, and its errors, for a failure's message.
+    QByteArray said()
+    {
+        output += child.readAllStandardOutput();
+        return output + child.readAllStandardError();
     }
     void end(int how)
     {
@@ -84,7 +105,27 @@ struct ChildRun {
 
     FakePlatform platform;
     QProcess child;
+    QByteArray output;
 };
+
+// The child on the virtual X server of the test's own, when there is one
+// (scripts/on_virtual_x_server.sh gives its process id): its display can be taken away, and
+// Qt's session management, which only its X11 platform has, takes part. It connects to no
+// session manager unless the test gives it one.
+bool onVirtualXServer()
+{
+    return qEnvironmentVariableIntValue("VIRTUAL_X_SERVER_PID") > 0;
+}
+
+QProcessEnvironment x11Environment(const SessionManager *manager = nullptr)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("SESSION_MANAGER"));
+    if (manager)
+        environment.insert(QStringLiteral("SESSION_MANAGER"), QString::fromLocal8Bit(manager->address()));
+    return environment;
+}
 
 } // namespace
 
@@ -97,7 +138,11 @@ private slots:
     void endBeforeRegistration_data();
     void endBeforeRegistration();
     void endUnderTheStartUpsRefusal();
-    void displayTakenAway();
+    void sessionManagersSaveGoesOn_data();
+    void sessionManagersSaveGoesOn();
+    void endBySessionManager_data();
+    void endBySessionManager();
+    void displayTakenAway(); // last: it ends the X server
 
 private:
     void checkWholeReport(const ChildRun &run);
@@ -211,11 +256,9 @@ void SessionEndTest::endUnderTheStartUpsRefusal()
 // (scripts/on_virtual_x_server.sh gives its process id).
 void SessionEndTest::displayTakenAway()
 {
-    const qint64 server = qEnvironmentVariableIntValue("VIRTUAL_X_SERVER_PID");
-    if (server <= 0)
+    if (!onVirtualXServer())
         QSKIP("needs a virtual X server of its own (scripts/on_virtual_x_server.sh)");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = x11Environment();
     // Qt leaves through exit() without taking down what it built: in the sanitizer build the
     // leak check would report what the font library still holds then.
     if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
@@ -223,8 +266,83 @@ void SessionEndTest::displayTakenAway()
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     ChildRun run(sample);
     QVERIFY2(run.start(QStringLiteral("registered"), environment), run.child.readAllStandardError().constData());
-    ::kill(pid_t(server), SIGTERM);
+    ::kill(pid_t(qEnvironmentVariableIntValue("VIRTUAL_X_SERVER_PID")), SIGTERM);
     QVERIFY2(run.finished(), run.child.readAllStandardError().constData());
+    checkWholeReport(run);
+}
+
+void SessionEndTest::sessionManagersSaveGoesOn_data()
+{
+    QTest::addColumn<int>("saveType");
+    QTest::newRow("its state (saveStateRequest)") << int(SessionManager::SaveLocal);
+    QTest::newRow("its data and state (commitDataRequest too)") << int(SessionManager::SaveBoth);
+}
+
+// A real session manager asks the program over XSMP to save, as a desktop may at any time: the
+// program answers, and the run goes on untouched, with no box (the exit question least of
+// all), the results file still the header alone and the retake marker still there. The session
+// that ends afterwards ends the run as always.
+void SessionEndTest::sessionManagersSaveGoesOn()
+{
+    if (!onVirtualXServer())
+        QSKIP("Qt's session management needs an X server (scripts/on_virtual_x_server.sh)");
+    QFETCH(int, saveType);
+    SessionManager manager;
+    QVERIFY2(manager.error().isEmpty(), qPrintable(manager.error()));
+    ChildRun run(sample);
+    QVERIFY2(run.start(QStringLiteral("registered"), x11Environment(&manager)),
+             run.child.readAllStandardError().constData());
+    QVERIFY2(manager.waitForRegistered(1), "the program did not register with the session manager");
+
+    QVERIFY(manager.saveYourself(SessionManager::SaveType(saveType), false, SessionManager::InteractNone));
+    bool saved = false;
+    QVERIFY2(manager.waitForSaveYourselfDone(&saved), "the program did not answer the request to save");
+    QVERIFY(saved);
+    QVERIFY2(run.answersFromItsEventLoop(), run.said().prepend("the program ended or is held: ").constData());
+    QVERIFY2(!run.output.contains("BOX"), run.output.constData());
+    const QString header = headerProblem(run.results(), layout);
+    QVERIFY2(header.isEmpty(), qPrintable(header));
+    QVERIFY(QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX.0AS"))));
+
+    run.end(SIGTERM);
+    QVERIFY2(run.finished(), run.child.readAllStandardError().constData());
+    QCOMPARE(run.child.exitCode(), 0);
+    checkWholeReport(run);
+}
+
+void SessionEndTest::endBySessionManager_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("logout"); // the request to save for the shutdown comes first
+    QTest::newRow("die") << "registered" << false;
+    QTest::newRow("logout: save for the shutdown, then die") << "registered" << true;
+    QTest::newRow("die under the exit question") << "exitQuestion" << false;
+}
+
+// A real session manager ends the session over XSMP: Qt turns its "die" into a Quit event.
+void SessionEndTest::endBySessionManager()
+{
+    if (!onVirtualXServer())
+        QSKIP("Qt's session management needs an X server (scripts/on_virtual_x_server.sh)");
+    QFETCH(QString, scenario);
+    QFETCH(bool, logout);
+    SessionManager manager;
+    QVERIFY2(manager.error().isEmpty(), qPrintable(manager.error()));
+    ChildRun run(sample);
+    QVERIFY2(run.start(scenario, x11Environment(&manager)), run.child.readAllStandardError().constData());
+    QVERIFY2(manager.waitForRegistered(1), "the program did not register with the session manager");
+    const QString header = headerProblem(run.results(), layout);
+    QVERIFY2(header.isEmpty(), qPrintable(header));
+
+    if (logout) {
+        QVERIFY(manager.saveYourself(SessionManager::SaveBoth, true, SessionManager::InteractAny));
+        bool saved = false;
+        QVERIFY2(manager.waitForSaveYourselfDone(&saved), "the program did not answer the request to save");
+        QVERIFY(saved);
+    }
+    QVERIFY(manager.die());
+    QVERIFY2(run.finished(), run.said().constData());
+    QCOMPARE(run.child.exitCode(), 0);
     checkWholeReport(run);
 }
 

@@ -3,7 +3,9 @@
 // the steps of the scenario named by the second argument with key and mouse events, then says
 // "READY" on its standard output and goes on running until the test ends it. A line "quit" on
 // its standard input makes it quit as a session manager's "die" does: a Quit event sent to the
-// application; a line "leave" ends its event loop from outside, with no event at all.
+// application; a line "leave" ends its event loop from outside, with no event at all; a line
+// "ping" is answered "PONG" from the event loop. Every box or dialog that opens is reported on
+// a line "BOX " with its text.
 //
 //   registered      registered, question 1 answered and justified, question 2 answered and its
 //                   justification typed (not yet stored by any move)
@@ -22,7 +24,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -144,6 +148,21 @@ void takeScenario(MainView &view, const QString &scenario)
     }
 }
 
+// Reports every box and dialog as it opens.
+class BoxReporter : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                say(qPrintable(QStringLiteral("BOX ") + box->text().simplified()));
+            else if (qobject_cast<QDialog *>(watched))
+                say(qPrintable(QStringLiteral("BOX ") + QLatin1String(watched->metaObject()->className())));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -155,6 +174,8 @@ int main(int argc, char *argv[])
     }
     FolderDrive drive(QString::fromLocal8Bit(argv[1]));
     const QString scenario = QString::fromLocal8Bit(argv[2]);
+    BoxReporter boxes;
+    app.installEventFilter(&boxes);
 
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&commands, &QSocketNotifier::activated, &commands, [&commands] {
@@ -169,6 +190,8 @@ int main(int argc, char *argv[])
             QCoreApplication::sendEvent(qApp, &quit);
         } else if (QByteArray(line).startsWith("leave")) {
             QCoreApplication::exit(0);
+        } else if (QByteArray(line).startsWith("ping")) {
+            say("PONG");
         }
     });
 
