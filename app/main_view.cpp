@@ -24,8 +24,8 @@ MainView::MainView(TestNach &logic, QWidget *parent)
     setObjectName(QStringLiteral("Test_Nach"));
     buildWidgets();
     buildMenus();
-    // The program's windows grow at most to what the screens can show (main() has installed the
-    // bound already; a window built without it, as in the window tests, installs it here).
+    // The program's windows grow at most to what the screens can show (runProgram has installed
+    // the bound already; a window built without it, as in the window tests, installs it here).
     boundWindowsToScreens();
     // The logic reaches the selection of the focused control through the widgets, draws on the
     // window's surface and shows the window in the middle of a handler; events that it queues

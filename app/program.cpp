@@ -52,7 +52,6 @@ int runProgram(const ProgramOptions &options)
         } catch (const ProgramEnd &end) {
             status = end.status;
         }
-        logic.closeOpenFiles();
         if (cause != SessionEndWatch::Cause::ProcessExit) {
             endedBeforeWindow = status;
             QApplication::exit(status);
@@ -76,10 +75,9 @@ int runProgram(const ProgramOptions &options)
     QObject::connect(&view, &MainView::programEnded, &view, [&sessionEnd] { sessionEnd.disarm(); });
     view.attachDialogs(dialogs);
     view.refresh();
-    // Maximised; without a window manager (a bare X server) the size is set by hand. A screen of
-    // no size (every output off) would make the window empty, never shown: it keeps its own.
-    // Until a screen comes it takes the designed size, which the window system keeps when no
-    // window manager maximises it.
+    // Maximised; without a window manager (a bare X server) the size is set by hand. On a screen
+    // of no size (every output off) that would leave the window empty and never shown: it takes
+    // its designed size instead, and shows when a screen comes.
     const FormModel &form = logic.windowState().form();
     if (QScreen *screen = QApplication::primaryScreen(); screen && !screen->availableGeometry().isEmpty())
         view.setGeometry(screen->availableGeometry());

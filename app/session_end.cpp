@@ -34,8 +34,8 @@ SessionEndWatch::SessionEndWatch(std::function<void(Cause)> end) : end_(std::mov
     // Without the pipe the signals keep their default action, which ends the program at once:
     // better than a signal that is taken and never acted on.
     if (signalPipe[0] >= 0) {
-        notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-        connect(notifier_, &QSocketNotifier::activated, this, [this] { readSignalPipe(); });
+        auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] { readSignalPipe(); });
         struct sigaction action {};
         action.sa_handler = &SessionEndWatch::noteSignal;
         sigemptyset(&action.sa_mask);

@@ -17,8 +17,6 @@
 #include <QObject>
 #include <functional>
 
-class QSocketNotifier;
-
 namespace veriton {
 
 class SessionEndWatch : public QObject {
@@ -39,7 +37,6 @@ public:
     void endNow(Cause cause);
     // The program has ended on its own: nothing is ended for the session from now on.
     void disarm() { armed_ = false; }
-    bool armed() const { return armed_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,7 +48,6 @@ private:
 
     std::function<void(Cause)> end_;
     bool armed_ = true;
-    QSocketNotifier *notifier_ = nullptr;
     bool signalsTaken_ = false;
 };
 

@@ -83,8 +83,7 @@ void TestNach::endForSessionEnd()
     keepTypedJustification();
     if (MarkerFile)
         removeRetakeMarker();
-    const bool written = results.WriteResultsReport(ResultsFile::OnWriteFailure::GiveUp);
-    throw ProgramEnd{written ? 0 : 1};
+    EndTest(ResultsFile::OnWriteFailure::GiveUp);
 }
 
 } // namespace veriton

@@ -186,9 +186,9 @@ bool ResultsFile::WriteResultsReport(OnWriteFailure onFailure)
     }
 }
 
-void TestNach::EndTest()
+void TestNach::EndTest(ResultsFile::OnWriteFailure onFailure)
 {
-    const bool written = results.WriteResultsReport();
+    const bool written = results.WriteResultsReport(onFailure);
     throw ProgramEnd{written ? 0 : 1};
 }
 

@@ -235,8 +235,10 @@ private:
     HelpMenu help;
 
     // ---- The end of the run (results_report.cpp, copy_exit.cpp) ---------------------------
-    // Writes the report when a results file is kept, then ends the program.
-    [[noreturn]] void EndTest();
+    // Writes the report when a results file is kept, then ends the program: with status 0 when
+    // the report is written or none is due, 1 when it could not be. `onFailure` says whether a
+    // report that cannot be written asks the learner to try again.
+    [[noreturn]] void EndTest(ResultsFile::OnWriteFailure onFailure = ResultsFile::OnWriteFailure::AskAgain);
     void ConfirmExit();
     // What the exit keeps before it asks: the justification typed in the unlocked help box.
     void keepTypedJustification();

@@ -1,6 +1,6 @@
 // The message boxes that the start-up shows before the main window is built are bounded by the
-// screens like every other window: the bound is installed the way the program installs it, at
-// once after the application is made, and no main window is ever built here.
+// screens like every other window: the bound is installed the way the program installs it,
+// before the start-up's first box, and no main window is ever built here.
 
 #include "app/screen_bound.h"
 #include "gui_driving.h"

@@ -146,6 +146,7 @@ private slots:
 
 private:
     void checkWholeReport(const ChildRun &run);
+    void checkEndedWithWholeReport(ChildRun &run);
     SampleSettings sample;
     ResultsLayout layout;
     QString firstSlot, secondSlot; // what the justification slots of questions 1 and 2 hold at first
@@ -178,6 +179,14 @@ void SessionEndTest::checkWholeReport(const ChildRun &run)
     QVERIFY(!QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX.0AS"))));
 }
 
+// The child has left in order, with status 0, and left the whole report.
+void SessionEndTest::checkEndedWithWholeReport(ChildRun &run)
+{
+    QVERIFY2(run.finished(), run.said().constData());
+    QCOMPARE(run.child.exitCode(), 0);
+    checkWholeReport(run);
+}
+
 void SessionEndTest::endDuringTheRun_data()
 {
     QTest::addColumn<QString>("scenario");
@@ -204,9 +213,7 @@ void SessionEndTest::endDuringTheRun()
     const QString header = headerProblem(run.results(), layout);
     QVERIFY2(header.isEmpty(), qPrintable(header));
     run.end(how);
-    QVERIFY2(run.finished(), run.child.readAllStandardError().constData());
-    QCOMPARE(run.child.exitCode(), 0);
-    checkWholeReport(run);
+    checkEndedWithWholeReport(run);
 }
 
 void SessionEndTest::endBeforeRegistration_data()
@@ -305,9 +312,7 @@ void SessionEndTest::sessionManagersSaveGoesOn()
     QVERIFY(QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX.0AS"))));
 
     run.end(SIGTERM);
-    QVERIFY2(run.finished(), run.child.readAllStandardError().constData());
-    QCOMPARE(run.child.exitCode(), 0);
-    checkWholeReport(run);
+    checkEndedWithWholeReport(run);
 }
 
 void SessionEndTest::endBySessionManager_data()
@@ -341,9 +346,7 @@ void SessionEndTest::endBySessionManager()
         QVERIFY(saved);
     }
     QVERIFY(manager.die());
-    QVERIFY2(run.finished(), run.said().constData());
-    QCOMPARE(run.child.exitCode(), 0);
-    checkWholeReport(run);
+    checkEndedWithWholeReport(run);
 }
 
 QTEST_GUILESS_MAIN(SessionEndTest)
