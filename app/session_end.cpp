@@ -43,6 +43,12 @@ SessionEndWatch::SessionEndWatch(std::function<void(Cause)> end) : end_(std::mov
         for (size_t i = 0; i < std::size(EndSignals); ++i)
             signalsTaken_ = sigaction(EndSignals[i], &action, &previousActions[i]) == 0 || signalsTaken_;
     }
+    // The program's outputs may go to a pipe whose reader (a launcher, a logger) has ended with
+    // the session; Qt's warning that the display is gone is then a write to a broken pipe, whose
+    // signal would end the process before the run's end. A write to it fails instead, and the
+    // program goes on. This holds for the rest of the process: the end may still be on its way
+    // when the watch goes.
+    ::signal(SIGPIPE, SIG_IGN);
     if (!exitHandlerRegistered)
         exitHandlerRegistered = std::atexit(&SessionEndWatch::atProcessExit) == 0;
     QCoreApplication::instance()->installEventFilter(this);

@@ -3,7 +3,8 @@
 // order and lose nothing: a logout or a shutdown ends a program with a signal (TERM, HUP, or INT
 // from a terminal), by taking its display away (the X server ends with the session, and Qt then
 // leaves through exit()), or by a session manager's "die", which makes Qt quit the event loop.
-// A KILL signal or a power cut cannot be noticed.
+// A KILL signal or a power cut cannot be noticed. A broken pipe never ends the program: a write
+// to an output whose reader has gone fails, and the program goes on.
 //
 // A signal is only noted in its handler (one byte down a pipe); the end itself runs from the
 // event loop, in whatever loop is running then (a box's included). A Quit event sent to the

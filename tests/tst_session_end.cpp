@@ -19,6 +19,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 using namespace veriton;
 using namespace veriton::test;
@@ -39,11 +42,17 @@ const QString Justification2 = QStringLiteral("Втора, недовършен�
 constexpr int QuitAsSessionManager = 0;
 constexpr int EventLoopLeft = -1;
 
+// Where the child's standard output and error go: to the test through QProcess, or to a pipe of
+// the test's own that the test can close as the reader of a launcher or a logger ends with the
+// desktop session.
+enum class ChildOutput { ToTheTest, ToAPipeOfItsOwn };
+
 struct ChildRun {
     explicit ChildRun(const SampleSettings &sample)
     {
         sample.write(platform, Changes);
     }
+    ~ChildRun() { closeOutputPipe(); }
     QString testFile(const QString &name) const { return platform.drive.testFile(name); }
     QByteArray results() const
     {
@@ -52,11 +61,27 @@ struct ChildRun {
     }
     // Starts the child and waits until it has taken the scenario's steps; `output` keeps what
     // it says after that.
-    bool start(const QString &scenario, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    bool start(const QString &scenario, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+               ChildOutput to = ChildOutput::ToTheTest)
     {
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::SeparateChannels);
+        if (to == ChildOutput::ToAPipeOfItsOwn) {
+            if (::pipe2(outputPipe, O_CLOEXEC) != 0)
+                return false;
+            // In the child, after the fork: both outputs to the pipe's writing end (dup2 leaves
+            // the copies open across exec; the pipe's own ends close there).
+            const int writer = outputPipe[1];
+            child.setChildProcessModifier([writer] {
+                ::dup2(writer, STDOUT_FILENO);
+                ::dup2(writer, STDERR_FILENO);
+            });
+        }
         child.start(QStringLiteral(SESSION_END_CHILD), {platform.drive.rootPath(), scenario});
+        if (outputPipe[1] >= 0) {
+            ::close(outputPipe[1]);
+            outputPipe[1] = -1;
+        }
         if (!child.waitForStarted(10000) || !waitForOutput("READY\n"))
             return false;
         output.remove(0, output.indexOf("READY\n") + 6);
@@ -65,11 +90,37 @@ struct ChildRun {
     bool waitForOutput(const QByteArray &line)
     {
         while (!output.contains(line)) {
+            if (!readOutput())
+                return false;
+        }
+        return true;
+    }
+    // Adds what the child says next to `output`; false when it says nothing within 30 s.
+    bool readOutput()
+    {
+        if (outputPipe[0] < 0) {
             if (!child.waitForReadyRead(30000))
                 return false;
             output += child.readAllStandardOutput();
+            return true;
         }
+        pollfd reader{outputPipe[0], POLLIN, 0};
+        char bytes[4096];
+        const ssize_t got = ::poll(&reader, 1, 30000) == 1 ? ::read(outputPipe[0], bytes, sizeof bytes) : -1;
+        if (got <= 0)
+            return false;
+        output.append(bytes, got);
         return true;
+    }
+    // The reader of the child's outputs ends: from now on, a write by the child to either is a
+    // write to a broken pipe.
+    void closeOutputPipe()
+    {
+        for (int &end : outputPipe) {
+            if (end >= 0)
+                ::close(end);
+            end = -1;
+        }
     }
     // The child answers from its event loop: it runs and is not held in a box.
     bool answersFromItsEventLoop()
@@ -106,6 +157,7 @@ struct ChildRun {
     FakePlatform platform;
     QProcess child;
     QByteArray output;
+    int outputPipe[2] = {-1, -1};
 };
 
 // The child on the virtual X server of the test's own, when there is one
@@ -127,6 +179,43 @@ QProcessEnvironment x11Environment(const SessionManager *manager = nullptr)
     return environment;
 }
 
+// A virtual X server of the test's own, whose end takes the child's display away. Xvfb picks a
+// free display itself and reports it once it takes connections.
+struct VirtualXServer {
+    ~VirtualXServer()
+    {
+        if (server.state() != QProcess::NotRunning) {
+            server.kill();
+            server.waitForFinished();
+        }
+    }
+    bool start()
+    {
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                              QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        if (!server.waitForStarted(10000))
+            return false;
+        QByteArray number;
+        while (!number.contains('\n')) {
+            if (!server.waitForReadyRead(30000))
+                return false;
+            number += server.readAllStandardOutput();
+        }
+        display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        return true;
+    }
+    void end()
+    {
+        server.terminate();
+        server.waitForFinished(10000);
+    }
+    QByteArray said() { return server.readAllStandardError(); }
+
+    QProcess server;
+    QString display;
+};
+
 } // namespace
 
 class SessionEndTest : public QObject {
@@ -142,7 +231,8 @@ private slots:
     void sessionManagersSaveGoesOn();
     void endBySessionManager_data();
     void endBySessionManager();
-    void displayTakenAway(); // last: it ends the X server
+    void displayTakenAway_data();
+    void displayTakenAway();
 
 private:
     void checkWholeReport(const ChildRun &run);
@@ -258,23 +348,41 @@ void SessionEndTest::endUnderTheStartUpsRefusal()
     QVERIFY(!QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX01.CSV"))));
 }
 
+void SessionEndTest::displayTakenAway_data()
+{
+    QTest::addColumn<bool>("outputReaderGone");
+    QTest::newRow("outputs read") << false;
+    QTest::newRow("outputs to a pipe whose reader has ended") << true;
+}
+
 // The X server ends with the session: Qt leaves the program through exit() once its display
-// connection breaks. Runs where a virtual X server of the test's own is there to be ended
-// (scripts/on_virtual_x_server.sh gives its process id).
+// connection breaks, after a warning on standard error. The program's outputs may go to a pipe
+// whose reader (a launcher, a logger) ended with the session before: the warning is then a
+// write to a broken pipe, which must not end the program before the run's end. Each row's child
+// has a virtual X server of its own, which the test ends; it runs with the X11 tests
+// (tst_session_end_x11), whose environment the child's display needs.
 void SessionEndTest::displayTakenAway()
 {
     if (!onVirtualXServer())
-        QSKIP("needs a virtual X server of its own (scripts/on_virtual_x_server.sh)");
+        QSKIP("runs with the X11 tests (scripts/on_virtual_x_server.sh)");
+    QFETCH(bool, outputReaderGone);
+    VirtualXServer server;
+    QVERIFY2(server.start(), server.said().constData());
     QProcessEnvironment environment = x11Environment();
+    environment.insert(QStringLiteral("DISPLAY"), server.display);
     // Qt leaves through exit() without taking down what it built: in the sanitizer build the
     // leak check would report what the font library still holds then.
     if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     ChildRun run(sample);
-    QVERIFY2(run.start(QStringLiteral("registered"), environment), run.child.readAllStandardError().constData());
-    ::kill(pid_t(qEnvironmentVariableIntValue("VIRTUAL_X_SERVER_PID")), SIGTERM);
-    QVERIFY2(run.finished(), run.child.readAllStandardError().constData());
+    QVERIFY2(run.start(QStringLiteral("registered"), environment,
+                       outputReaderGone ? ChildOutput::ToAPipeOfItsOwn : ChildOutput::ToTheTest),
+             run.said().constData());
+    if (outputReaderGone)
+        run.closeOutputPipe();
+    server.end();
+    QVERIFY2(run.finished(), run.said().prepend("ended by a signal or held: ").constData());
     checkWholeReport(run);
 }
 
