@@ -1,10 +1,13 @@
 #include "app/screen_bound.h"
 
 #include <QApplication>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace veriton {
 
@@ -38,6 +41,31 @@ QSize boundedMaximum(QSize minimum, QSize ownMaximum, const QList<QRect> &screen
     return ownMaximum.boundedTo(all.size()).expandedTo(minimum);
 }
 
+// The screen that shows most of the rectangle; the first screen (the primary one) when none
+// shows any of it.
+QRect screenShowingMost(const QRect &rect, const QList<QRect> &screens)
+{
+    QRect best = screens.value(0);
+    qint64 bestArea = 0;
+    for (const QRect &screen : screens) {
+        const QRect shown = screen & rect;
+        const qint64 area = qint64(shown.width()) * shown.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+// The position that puts a span of `length` from `start` within the screen's span from `low`
+// to `high` (inclusive), moving it as little as it can; a span longer than the screen's
+// starts where the screen does.
+int placedWithin(int start, int length, int low, int high)
+{
+    return std::max(low, std::min(start, high - length + 1));
+}
+
 } // namespace
 
 QList<QRect> qtScreenGeometries()
@@ -59,7 +87,8 @@ ScreenBound::ScreenBound(QObject *owner, ScreenGeometries screens)
     });
     connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenBound::applyLater);
     qApp->installEventFilter(this);
-    applyToAll();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        apply(window);
 }
 
 void ScreenBound::watch(QScreen *screen)
@@ -78,6 +107,8 @@ void ScreenBound::applyToAll()
     const bool screensShow = !unionOf(screens_()).isEmpty();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         apply(window);
+        if (screensShow && window->isVisible())
+            bringWithin(window);
         // A window shown while the screens showed nothing may have been sized from them to no
         // area; Qt keeps such a window off the screen and does not size it again when a screen
         // comes. It lays itself out again (a message box sizes itself by its screen), or else
@@ -108,6 +139,28 @@ void ScreenBound::apply(QWidget *window)
     const QSize bounded = window->size().boundedTo(bound);
     if (bounded != window->size())
         window->resize(bounded);
+}
+
+void ScreenBound::bringWithin(QWidget *window)
+{
+    const QList<QRect> screens = screens_();
+    QRegion shown;
+    for (const QRect &screen : screens)
+        shown += screen;
+    // Its frame, as the window system places it: the title bar and the borders of a window
+    // manager included.
+    const QRect frame = window->frameGeometry();
+    if (frame.isEmpty() || QRegion(frame).subtracted(shown).isEmpty())
+        return;
+    const QRect screen = screenShowingMost(frame, screens);
+    const QSize borders = frame.size() - window->size();
+    const QSize size = window->size().boundedTo(screen.size() - borders).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
+    const QSize framed = size + borders;
+    // A window's position is that of its frame.
+    window->move(placedWithin(frame.left(), framed.width(), screen.left(), screen.right()),
+                 placedWithin(frame.top(), framed.height(), screen.top(), screen.bottom()));
 }
 
 bool ScreenBound::eventFilter(QObject *watched, QEvent *event)

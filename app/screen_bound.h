@@ -10,7 +10,10 @@
 // the window had before the bound, or one that the program has given it since), so a window
 // grows back when the screens do; a fixed-size window keeps its size. Screens of no size (none
 // at all, or the placeholder that a window system reports while every output is off) bound
-// nothing.
+// nothing. When the screens change, a shown window that no longer lies wholly within them is
+// brought back onto the screen that showed most of it, moved as little as it can be and made
+// smaller only where it is larger than that screen: a window manager need not move it, and a
+// box's buttons would stay out of reach. A window that lies within the screens keeps its place.
 
 #include <QList>
 #include <QObject>
@@ -36,7 +39,8 @@ public:
     // screens that `screens` reports. The bound is applied again whenever Qt's screens change.
     explicit ScreenBound(QObject *owner, ScreenGeometries screens = qtScreenGeometries);
 
-    // Bounds every window by the screens as they are now; called when they have changed.
+    // Bounds every window by the screens as they are now, and brings every shown window within
+    // them; called when they have changed.
     void applyToAll();
 
 protected:
@@ -46,6 +50,7 @@ private:
     void watch(QScreen *screen);
     void applyLater();
     void apply(QWidget *window);
+    void bringWithin(QWidget *window);
 
     ScreenGeometries screens_;
 };

@@ -5,7 +5,9 @@
 
 #include "app/screen_bound.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
@@ -150,6 +152,91 @@ private slots:
         const QSize given = sizedFromNoScreen->size();
         QVERIFY2(!given.isEmpty() && given == given.boundedTo({1366, 768}), qPrintable(QStringLiteral("%1 x %2").arg(given.width()).arg(given.height())));
         QVERIFY(shownAt(sizedFromNoScreen.get(), given));
+    }
+
+    // When the screens change, a shown window that no longer lies wholly within them comes back
+    // onto the screen that showed most of it, moved as little as it can be and made smaller only
+    // where it is larger than that screen; a window within them keeps its place. Each row: the
+    // screens before and after, the window's place (its frame) before and after.
+    void windowsBeyondTheNewScreensComeBack_data()
+    {
+        QTest::addColumn<QList<QRect>>("before");
+        QTest::addColumn<QList<QRect>>("after");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QRect>("expected");
+        const QList<QRect> two = {Primary, QRect(1920, 0, 1280, 1024)};
+        QTest::newRow("inside the smaller screen: stays")
+            << QList<QRect>{Primary} << QList<QRect>{QRect(0, 0, 640, 480)} << QRect(100, 100, 300, 200)
+            << QRect(100, 100, 300, 200);
+        QTest::newRow("past the right and the bottom: moved back, not smaller")
+            << QList<QRect>{Primary} << QList<QRect>{QRect(0, 0, 640, 480)} << QRect(518, 445, 224, 72)
+            << QRect(416, 408, 224, 72);
+        QTest::newRow("past the right only: moved across only")
+            << QList<QRect>{Primary} << QList<QRect>{QRect(0, 0, 800, 600)} << QRect(700, 100, 400, 300)
+            << QRect(400, 100, 400, 300);
+        QTest::newRow("larger than the new screen: smaller where it must be")
+            << QList<QRect>{Primary} << QList<QRect>{QRect(0, 0, 800, 600)} << QRect(300, 50, 900, 500)
+            << QRect(0, 50, 800, 500);
+        QTest::newRow("mostly on the second screen, which shrinks: back onto it")
+            << two << QList<QRect>{Primary, QRect(1920, 0, 800, 600)} << QRect(2500, 400, 500, 300)
+            << QRect(2220, 300, 500, 300);
+        QTest::newRow("on the second screen, which is unplugged: onto the primary")
+            << two << QList<QRect>{Primary} << QRect(2500, 400, 500, 300) << QRect(1420, 400, 500, 300);
+        QTest::newRow("across both screens, within them: stays")
+            << two << two << QRect(1800, 100, 400, 300) << QRect(1800, 100, 400, 300);
+        QTest::newRow("across both, the second shrinks below it: onto the primary, which showed most")
+            << two << QList<QRect>{Primary, QRect(1920, 0, 800, 50)} << QRect(1600, 100, 400, 300)
+            << QRect(1520, 100, 400, 300);
+    }
+
+    void windowsBeyondTheNewScreensComeBack()
+    {
+        QFETCH(QList<QRect>, before);
+        QFETCH(QList<QRect>, after);
+        QFETCH(QRect, place);
+        QFETCH(QRect, expected);
+        TestScreens screens;
+        screens.now = before;
+        QObject owner;
+        auto *bound = new ScreenBound(&owner, screens.source());
+        QDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The frame that the window system puts around the dialog.
+        const QSize borders = dialog.frameGeometry().size() - dialog.size();
+        dialog.resize(place.size() - borders);
+        dialog.move(place.topLeft());
+        QCOMPARE(dialog.frameGeometry(), place);
+
+        screens.now = after;
+        bound->applyToAll();
+        QCOMPARE(dialog.frameGeometry(), expected);
+    }
+
+    // A message box, sized by its text and buttons, beyond a screen made smaller comes back
+    // whole at its size, and a window that lies within the screen keeps its place.
+    void messageBoxComesBackWhole()
+    {
+        TestScreens screens;
+        screens.now = {QRect(0, 0, 1280, 1024)};
+        QObject owner;
+        auto *bound = new ScreenBound(&owner, screens.source());
+        QMessageBox box(QMessageBox::Question, QStringLiteral("ZEP"), QStringLiteral("Край на теста?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.move(480, 415);
+        const QSize size = box.frameGeometry().size();
+        auto inside = shownWindow({200, 150});
+        inside->move(10, 20);
+        const QRect insidePlace = inside->frameGeometry();
+
+        screens.now = {QRect(0, 0, 640, 480)};
+        bound->applyToAll();
+        QCOMPARE(box.frameGeometry().size(), size);
+        QVERIFY2(QRect(0, 0, 640, 480).contains(box.frameGeometry()),
+                 qPrintable(QStringLiteral("%1, %2").arg(box.x()).arg(box.y())));
+        QCOMPARE(inside->frameGeometry(), insidePlace);
     }
 };
 
