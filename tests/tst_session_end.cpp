@@ -227,6 +227,7 @@ private slots:
     void endBeforeRegistration_data();
     void endBeforeRegistration();
     void endUnderTheStartUpsRefusal();
+    void endUnderTheDriveWarning();
     void sessionManagersSaveGoesOn_data();
     void sessionManagersSaveGoesOn();
     void endBySessionManager_data();
@@ -345,6 +346,21 @@ void SessionEndTest::endUnderTheStartUpsRefusal()
     QVERIFY2(run.finished(), run.child.readAllStandardError().constData());
     QVERIFY(QFileInfo::exists(marker.fileName()));
     QCOMPARE(QFileInfo(marker.fileName()).size(), 0);
+    QVERIFY(!QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX01.CSV"))));
+}
+
+// The session ends while the start-up warns that the program is not on a hard disk (a RAM disk,
+// a removable drive): the start-up stops there. Going on would show the main window with the
+// session's end already spent, and a later logout would lose the run.
+void SessionEndTest::endUnderTheDriveWarning()
+{
+    ChildRun run(sample);
+    QVERIFY2(run.start(QStringLiteral("driveWarning")), run.child.readAllStandardError().constData());
+    run.end(SIGTERM);
+    QVERIFY2(run.finished(), run.said().prepend("went on or crashed: ").constData());
+    QCOMPARE(run.child.exitCode(), 0);
+    QVERIFY2(!run.said().contains("WINDOW"), "the main window was shown");
+    QVERIFY(!QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX.0AS"))));
     QVERIFY(!QFileInfo::exists(run.testFile(QStringLiteral("MERIDAX01.CSV"))));
 }
 

@@ -16,6 +16,9 @@
 //   penaltyHold     as registered, then on to question 5, too fast: a penalty hold runs
 //   unregistered    the window as it opens, before registration
 //   startUpBox      the first box of the start-up, before the window shows
+//   driveWarning    the start-up's warning that the drive is no hard disk (a removable drive)
+//
+// It says "WINDOW" when the main window is shown.
 
 #include "app/program.h"
 #include "gui_driving.h"
@@ -41,12 +44,13 @@ namespace {
 
 class FolderDrive : public Drive {
 public:
-    explicit FolderDrive(QString root) : root_(std::move(root)) {}
+    FolderDrive(QString root, int type) : root_(std::move(root)), type_(type) {}
     QString rootPath() const override { return root_; }
-    int driveType() const override { return DriveFixed; }
+    int driveType() const override { return type_; }
 
 private:
     QString root_;
+    int type_;
 };
 
 void say(const char *line)
@@ -170,8 +174,9 @@ int main(int argc, char *argv[])
         std::fputs("usage: program_child DRIVE_ROOT SCENARIO\n", stderr);
         return 2;
     }
-    FolderDrive drive(QString::fromLocal8Bit(argv[1]));
     const QString scenario = QString::fromLocal8Bit(argv[2]);
+    FolderDrive drive(QString::fromLocal8Bit(argv[1]),
+                      scenario == QLatin1String("driveWarning") ? DriveRemovable : DriveFixed);
     BoxReporter boxes;
     app.installEventFilter(&boxes);
 
@@ -193,11 +198,12 @@ int main(int argc, char *argv[])
         }
     });
 
-    if (scenario == QLatin1String("startUpBox"))
+    if (scenario == QLatin1String("startUpBox") || scenario == QLatin1String("driveWarning"))
         whenMessageBox([](QMessageBox *) { say("READY"); });
     ProgramOptions options;
     options.drive = &drive;
     options.windowShown = [&scenario](MainView &view) {
+        say("WINDOW");
         QTimer::singleShot(0, &view, [&view, &scenario] {
             if (!QTest::qWaitForWindowExposed(&view))
                 say("window not exposed");
