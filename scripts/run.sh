@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the program and its settings tool (not the tests), puts the
 # sample settings file into the TEST folder of the drive when that folder has none, and starts
-# the program from the current folder's drive.
+# the program from the current folder's drive. Under sudo, what it makes (the build, the TEST
+# folder and its settings file) belongs to the user who called sudo.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+# Under sudo the build would stay root's, and the user's own later run could not write in build/.
+# Whatever the script made there is given back, each file itself (a symbolic link is not
+# followed), to the user who called sudo: before the program starts, and by the trap when the
+# script stops on an error. Run by a user, or by root without sudo, the build stays as it is.
+give_back_build() { :; }
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ] && [ "$SUDO_UID" != 0 ]; then
+  give_back_build() {
+    [ ! -e "$here/build" ] || chown -R -P -h "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$here/build"
+  }
+  trap give_back_build EXIT
+fi
 "$here/scripts/build.sh" --program
 
 # The program keeps its files in the folder TEST at the root of the drive (the mount point of
@@ -39,4 +51,6 @@ if [ "$(stat -c %u "$test_folder")" -eq 0 ] && [ $(( 0$(stat -c %a "$test_folder
   echo "$test_folder belongs to root, and only root may write there: the learners' accounts" \
        "cannot take the test until you give it to them (docs/teachers.md says how)."
 fi
+# exec runs no EXIT trap: the build is given back here.
+give_back_build
 exec "$here/build/app/zep"
