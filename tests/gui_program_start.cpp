@@ -68,25 +68,16 @@ void ProgramStartTest::startUpBoxesAreBounded()
     QVERIFY(marker.open(QIODevice::WriteOnly));
     marker.close();
 
-    QStringList texts;
-    QStringList outside;
-    std::function<void(QMessageBox *)> answer = [&](QMessageBox *box) {
-        texts.append(box->text());
-        if (!comesBackWithinScreensFromHuge(box))
-            outside.append(sizeText(box->windowHandle()->size()));
-        if (texts.size() < 2)
-            whenMessageBox(answer);
-        box->button(QMessageBox::Ok)->click();
-    };
-    whenMessageBox(answer);
+    auto boxes = std::make_shared<HugeBoxes>();
+    answerBoxesMadeHuge(2, boxes);
     ProgramOptions options;
     options.drive = &platform.drive;
     options.windowShown = [](MainView &) { QFAIL("the start-up went on to the main window"); };
     runProgram(options);
 
-    QCOMPARE(texts.size(), 2);
-    QCOMPARE(texts.first(), QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!"));
-    QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("boxes of ") + outside.join(QStringLiteral(", "))));
+    QCOMPARE(boxes->texts.size(), 2);
+    QCOMPARE(boxes->texts.first(), QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!"));
+    QVERIFY2(boxes->outside.isEmpty(), qPrintable(QStringLiteral("boxes of ") + boxes->outside.join(QStringLiteral(", "))));
 }
 
 // The window opens maximised. On a bare X server nothing maximises it: the program sets it to

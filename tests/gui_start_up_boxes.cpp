@@ -33,22 +33,13 @@ private slots:
         GuiWindow view; // never opened: the start-up's boxes only
         view.useRealBoxes(logic);
 
-        QStringList texts;
-        QStringList outside;
-        std::function<void(QMessageBox *)> answer = [&](QMessageBox *box) {
-            texts.append(box->text());
-            if (!comesBackWithinScreensFromHuge(box))
-                outside.append(sizeText(box->windowHandle()->size()));
-            if (texts.size() < 2)
-                whenMessageBox(answer);
-            box->button(QMessageBox::Ok)->click();
-        };
-        whenMessageBox(answer);
+        auto boxes = std::make_shared<HugeBoxes>();
+        answerBoxesMadeHuge(2, boxes);
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, logic.Form_Load());
 
-        QCOMPARE(texts.size(), 2);
-        QCOMPARE(texts.first(), QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!"));
-        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("boxes of ") + outside.join(QStringLiteral(", "))));
+        QCOMPARE(boxes->texts.size(), 2);
+        QCOMPARE(boxes->texts.first(), QStringLiteral("Програмата работи коректно, само ако е инсталирана на твърд диск!"));
+        QVERIFY2(boxes->outside.isEmpty(), qPrintable(QStringLiteral("boxes of ") + boxes->outside.join(QStringLiteral(", "))));
     }
 };
 

@@ -3,13 +3,18 @@
 // window system's resize that tries it: a window manager or a tool such as xdotool may give a
 // window any size up to the largest an X11 window can have, past the window's maximum size.
 
+#include "gui_driving.h"
+
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+
+#include <memory>
 
 namespace veriton::test {
 
@@ -37,6 +42,27 @@ inline bool comesBackWithinScreensFromHuge(QWidget *window)
     window->windowHandle()->resize(QSize(LargestX11Window, LargestX11Window));
     return QTest::qWaitFor([window] {
         return fitsScreens(window->windowHandle()->size()) && fitsScreens(window->size());
+    });
+}
+
+// The message boxes that hugeBoxesAnswered() answered: their texts, and the sizes of those that
+// did not come back within the screens.
+struct HugeBoxes {
+    QStringList texts;
+    QStringList outside;
+};
+
+// Answers the next `count` message boxes with OK as the learner does, each once the window
+// system has made it as large as an X11 window can be and it has had the time to come back.
+inline void answerBoxesMadeHuge(int count, std::shared_ptr<HugeBoxes> boxes)
+{
+    whenMessageBox([count, boxes](QMessageBox *box) {
+        boxes->texts.append(box->text());
+        if (!comesBackWithinScreensFromHuge(box))
+            boxes->outside.append(sizeText(box->windowHandle()->size()));
+        if (count > 1)
+            answerBoxesMadeHuge(count - 1, boxes);
+        box->button(QMessageBox::Ok)->click();
     });
 }
 
