@@ -87,8 +87,9 @@ ScreenBound::ScreenBound(QObject *owner, ScreenGeometries screens)
     });
     connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenBound::applyLater);
     qApp->installEventFilter(this);
+    const QList<QRect> now = screens_();
     for (QWidget *window : QApplication::topLevelWidgets())
-        apply(window);
+        apply(window, now);
 }
 
 void ScreenBound::watch(QScreen *screen)
@@ -104,25 +105,27 @@ void ScreenBound::applyLater()
 
 void ScreenBound::applyToAll()
 {
-    const bool screensShow = !unionOf(screens_()).isEmpty();
+    const QList<QRect> now = screens_();
+    const bool screensShow = !unionOf(now).isEmpty();
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        apply(window);
-        if (screensShow && window->isVisible())
-            bringWithin(window);
+        apply(window, now);
+        if (!screensShow || !window->isVisible())
+            continue;
         // A window shown while the screens showed nothing may have been sized from them to no
         // area; Qt keeps such a window off the screen and does not size it again when a screen
         // comes. It lays itself out again (a message box sizes itself by its screen), or else
         // takes the size that Qt gives a window of its content on its screen.
-        if (screensShow && window->isVisible() && (window->width() == 0 || window->height() == 0)) {
+        if (window->width() == 0 || window->height() == 0) {
             QEvent layout(QEvent::LayoutRequest);
             QCoreApplication::sendEvent(window, &layout);
             if (window->width() == 0 || window->height() == 0)
                 window->adjustSize();
         }
+        bringWithin(window, now);
     }
 }
 
-void ScreenBound::apply(QWidget *window)
+void ScreenBound::apply(QWidget *window, const QList<QRect> &screens)
 {
     // The window's own maximum: the one it had when the bound first saw it, unless the program
     // has set another since the bound last gave it one.
@@ -130,7 +133,7 @@ void ScreenBound::apply(QWidget *window)
     const QSize own = given.isValid() && given.toSize() == window->maximumSize()
         ? window->property(OwnMaximum).toSize()
         : window->maximumSize();
-    const QSize bound = boundedMaximum(window->minimumSize(), own, screens_());
+    const QSize bound = boundedMaximum(window->minimumSize(), own, screens);
     window->setProperty(OwnMaximum, own);
     window->setProperty(GivenMaximum, bound);
     if (bound != window->maximumSize())
@@ -141,9 +144,8 @@ void ScreenBound::apply(QWidget *window)
         window->resize(bounded);
 }
 
-void ScreenBound::bringWithin(QWidget *window)
+void ScreenBound::bringWithin(QWidget *window, const QList<QRect> &screens)
 {
-    const QList<QRect> screens = screens_();
     QRegion shown;
     for (const QRect &screen : screens)
         shown += screen;
@@ -169,7 +171,7 @@ bool ScreenBound::eventFilter(QObject *watched, QEvent *event)
     if ((type == QEvent::Resize || type == QEvent::Show) && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow())
-            apply(widget);
+            apply(widget, screens_());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -49,8 +49,10 @@ protected:
 private:
     void watch(QScreen *screen);
     void applyLater();
-    void apply(QWidget *window);
-    void bringWithin(QWidget *window);
+    // Bounds the window by the screens.
+    void apply(QWidget *window, const QList<QRect> &screens);
+    // Brings a shown window that lies beyond the screens back within them.
+    void bringWithin(QWidget *window, const QList<QRect> &screens);
 
     ScreenGeometries screens_;
 };

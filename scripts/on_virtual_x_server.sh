@@ -4,10 +4,11 @@
 # display itself and reports it through -displayfd, so runs side by side never share or guess
 # one; it does not reset when its last client leaves, which would turn away a program that
 # connects during the reset. The server ends with the command, whose exit status this script
-# returns; it finds the server's process id in VIRTUAL_X_SERVER_PID, to end the server itself
-# (the session-end test takes the display away from the program). The command gets no D-Bus session bus either: it talks to no desktop, and without a
-# bus address D-Bus would try to start a bus through the X server, whose failure leaks memory
-# that the sanitizer build reports.
+# returns; it finds the server's process id in VIRTUAL_X_SERVER_PID, by which a test tells that it
+# runs on a virtual X server of its own (the session-end test's X11 cases run only there). The
+# command gets no D-Bus session bus either: it talks to no desktop, and without a bus address
+# D-Bus would try to start a bus through the X server, whose failure leaks memory that the
+# sanitizer build reports.
 #   scripts/on_virtual_x_server.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 

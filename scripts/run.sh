@@ -5,17 +5,19 @@
 # folder and its settings file) belongs to the user who called sudo.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+# The user the script works for, who gets what it makes: under sudo, the user who called sudo.
+owner="$(id -u):$(id -g)"
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ]; then
+  owner="$SUDO_UID:${SUDO_GID:-$SUDO_UID}"
+fi
 # Under sudo the build would stay root's, and the user's own later run could not write in build/.
 # Whatever the script made there is given back, each file itself (a symbolic link is not
-# followed), to the user who called sudo: before the program starts, and by the trap when the
-# script stops on an error. Run by a user, or by root without sudo, the build stays as it is.
-give_back_build() { :; }
-if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ] && [ "$SUDO_UID" != 0 ]; then
-  give_back_build() {
-    [ ! -e "$here/build" ] || chown -R -P -h "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$here/build"
-  }
-  trap give_back_build EXIT
-fi
+# followed): before the program starts, and by the trap when the script stops on an error. Run
+# by a user, or by root without sudo, the build is the user's already.
+give_back_build() {
+  [ "$owner" = "$(id -u):$(id -g)" ] || [ ! -e "$here/build" ] || chown -R -P -h "$owner" "$here/build"
+}
+trap give_back_build EXIT
 "$here/scripts/build.sh" --program
 
 # The program keeps its files in the folder TEST at the root of the drive (the mount point of
@@ -25,10 +27,6 @@ fi
 # for the learners' accounts.
 root="$(df --output=target . | tail -n 1)"
 test_folder="${root%/}/TEST"
-owner="$(id -u):$(id -g)"
-if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ]; then
-  owner="$SUDO_UID:${SUDO_GID:-$SUDO_UID}"
-fi
 as_root=()
 if [ "$(id -u)" -ne 0 ] && ! [ -w "$root" ] && ! [ -w "$test_folder" ]; then
   as_root=(sudo)

@@ -99,12 +99,9 @@ void ProgramStartTest::windowTakesTheScreen()
 // With two screens side by side, the main window may be made as large as both together.
 void ProgramStartTest::windowMayTakeEveryScreen()
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.size() < 2)
+    if (QGuiApplication::screens().size() < 2)
         QSKIP("needs two screens (tests/offscreen_two_screens.json)");
-    QRect both;
-    for (const QScreen *screen : screens)
-        both |= screen->geometry();
+    const QRect both = screensUnion();
     FakePlatform platform;
     sample.write(platform);
     QSize reached;

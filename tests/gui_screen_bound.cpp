@@ -4,6 +4,7 @@
 // sets, and is told to apply itself again as they change, as Qt's screens tell it.
 
 #include "app/screen_bound.h"
+#include "screen_fit.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(shownAt(meanwhile.get(), {800, 600}));
         // It takes a size that Qt gives it on the real screen, and is shown.
         const QSize given = sizedFromNoScreen->size();
-        QVERIFY2(!given.isEmpty() && given == given.boundedTo({1366, 768}), qPrintable(QStringLiteral("%1 x %2").arg(given.width()).arg(given.height())));
+        QVERIFY2(!given.isEmpty() && given == given.boundedTo({1366, 768}), qPrintable(veriton::test::sizeText(given)));
         QVERIFY(shownAt(sizedFromNoScreen.get(), given));
     }
 

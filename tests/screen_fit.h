@@ -21,12 +21,19 @@ namespace veriton::test {
 // The largest size an X11 window can be given.
 constexpr int LargestX11Window = 32767;
 
-// The size fits within what the screens can show together.
-inline bool fitsScreens(QSize size)
+// What the screens can show together.
+inline QRect screensUnion()
 {
     QRect all;
     for (const QScreen *screen : QGuiApplication::screens())
         all |= screen->geometry();
+    return all;
+}
+
+// The size fits within what the screens can show together.
+inline bool fitsScreens(QSize size)
+{
+    const QRect all = screensUnion();
     return size.width() <= all.width() && size.height() <= all.height();
 }
 
@@ -45,7 +52,7 @@ inline bool comesBackWithinScreensFromHuge(QWidget *window)
     });
 }
 
-// The message boxes that hugeBoxesAnswered() answered: their texts, and the sizes of those that
+// The message boxes that answerBoxesMadeHuge() answered: their texts, and the sizes of those that
 // did not come back within the screens.
 struct HugeBoxes {
     QStringList texts;

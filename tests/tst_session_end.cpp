@@ -160,10 +160,10 @@ struct ChildRun {
     int outputPipe[2] = {-1, -1};
 };
 
-// The child on the virtual X server of the test's own, when there is one
-// (scripts/on_virtual_x_server.sh gives its process id): its display can be taken away, and
-// Qt's session management, which only its X11 platform has, takes part. It connects to no
-// session manager unless the test gives it one.
+// The test runs on a virtual X server of its own (scripts/on_virtual_x_server.sh gives its
+// process id): the child can use the X11 platform there, where Qt's session management takes
+// part, and no desktop of the developer's is touched. It connects to no session manager unless
+// the test gives it one.
 bool onVirtualXServer()
 {
     return qEnvironmentVariableIntValue("VIRTUAL_X_SERVER_PID") > 0;
